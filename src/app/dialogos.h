@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Every message box and file dialog of the program goes through here, so that
+// tests can answer them from a script instead of blocking.
+namespace Dialogos {
+
+enum class Tipo { Mensaje, Pregunta, Error, Abrir, Guardar };
+
+struct Peticion {
+    Tipo tipo;
+    QString titulo;
+    QString texto;          // the message, or the file name a dialog starts from
+    QString filtro;         // file dialogs only
+    QString sufijo;         // file dialogs only: the default extension
+};
+
+// A test's answer: "si" or "no" for a question, a full file name (empty to
+// cancel) for a file dialog; ignored for plain and error boxes.
+using Respuesta = std::function<QString(const Peticion&)>;
+void FijaRespuestaDePrueba(Respuesta respuesta);
+
+// The application's title, the caption of every message box.
+QString TituloAplicacion();
+
+// A plain modal message box: the text and an OK button.
+void Mensaje(const QString& texto);
+// A Yes/No box with a question icon; Yes is the default. True for Yes.
+bool PreguntaSiNo(const QString& titulo, const QString& texto);
+// The standard error box: the text followed by a period, a stop icon, OK.
+void Error(const QString& texto);
+// File dialogs; an empty name means the user cancelled.
+QString ArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
+                     const QString& sufijo, const QString& inicial);
+QString ArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
+                       const QString& sufijo, const QString& inicial);
+
+} // namespace Dialogos

@@ -1,0 +1,37 @@
+#include "error_estandar.h"
+
+#include "calculo/error_aplicacion.h"
+#include "dialogos.h"
+
+#include <QGuiApplication>
+#include <exception>
+#include <new>
+
+void CorreProtegido(const std::function<void()>& orden)
+{
+    try {
+        orden();
+    } catch (const ErrorAplicacion& error) {
+        Dialogos::Error(error.texto());
+    } catch (const std::bad_alloc&) {
+        Dialogos::Error(QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        Dialogos::Error(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+Aplicacion::Aplicacion(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Aplicacion::notify(QObject* receptor, QEvent* evento)
+{
+    bool resultado = false;
+    CorreProtegido([&] { resultado = QApplication::notify(receptor, evento); });
+    return resultado;
+}
+
+CursorEspera::CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+CursorEspera::~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }

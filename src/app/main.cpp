@@ -1,0 +1,12 @@
+#include "app/dialogos.h"
+#include "app/error_estandar.h"
+#include "app/main_form.h"
+
+int main(int argc, char** argv)
+{
+    Aplicacion aplicacion(argc, argv);
+    QApplication::setApplicationName(Dialogos::TituloAplicacion());
+    TMainForm ventana;
+    ventana.showMaximized();
+    return QApplication::exec();
+}

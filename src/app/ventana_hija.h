@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+// A child window of the main frame. A close request first asks FormCloseQuery
+// whether the window may close, then runs FormClose, and frees the window.
+// When the main window closes, only FormCloseQuery is asked.
+class VentanaHija : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit VentanaHija(QWidget* padre = nullptr);
+
+    virtual void FormCloseQuery(bool& puedeCerrar);
+    virtual void FormClose();
+
+    // True when this is the only child window of the main frame.
+    bool EsUltimaHija() const;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+};

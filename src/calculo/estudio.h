@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A snapshot of the data-entry window's texts, taken when a consumer needs the
+// study (completeness check, file writer, calculation, report, pages). The
+// lists hold the grids' cells from row or column 1 on, as many as the grid has;
+// the accessors are 1-based and read an empty text beyond the grid, as a cell
+// outside a grid reads.
+struct Estudio {
+    QString metodo;        // emetodo
+    QString analista;      // eanalista
+    QString fecha;         // efecha
+    QString canad;         // ecanad: units of the added quantity
+    QString recupera;      // erecupera: units of the recovered quantity
+    QString blanco;        // eblanco: number of blanks, as typed
+    QString nivel;         // enivel: number of levels, as typed
+    QStringList blancos;        // stgblanco column 1, rows 1..
+    QStringList valoresNivel;   // stgnivel row 1, columns 1..
+    QStringList replicasNivel;  // stgnivel row 2, columns 1..
+    QStringList etiquetasDatos; // stgdatos column 0, rows 1..
+    QStringList datos;          // stgdatos column 1, rows 1..
+    QStringList datosOcultos;   // stgdatos column 2, rows 1..
+
+    QString Blanco(int i) const { return Celda(blancos, i); }
+    QString ValorNivel(int i) const { return Celda(valoresNivel, i); }
+    QString ReplicasNivel(int i) const { return Celda(replicasNivel, i); }
+    QString EtiquetaDato(int i) const { return Celda(etiquetasDatos, i); }
+    QString Dato(int i) const { return Celda(datos, i); }
+    QString DatoOculto(int i) const { return Celda(datosOcultos, i); }
+
+    static QString Celda(const QStringList& celdas, int i);
+};

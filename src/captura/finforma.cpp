@@ -1,0 +1,281 @@
+#include "finforma.h"
+
+#include "app/dialogos.h"
+#include "app/disponibilidad.h"
+#include "app/error_estandar.h"
+#include "app/main_form.h"
+#include "calculo/numeros.h"
+#include "filtro_teclas.h"
+#include "rastreador_foco.h"
+#include "rejilla.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+QPointer<TFinforma> Finforma;
+
+namespace {
+
+QLabel* NuevaEtiqueta(QWidget* pagina, const char* nombre, const QString& texto, int x, int y,
+                      QWidget* destino = nullptr)
+{
+    auto* etiqueta = new QLabel(texto, pagina);
+    etiqueta->setObjectName(nombre);
+    etiqueta->move(x, y);
+    etiqueta->adjustSize();
+    if (destino)
+        etiqueta->setBuddy(destino);
+    return etiqueta;
+}
+
+QLineEdit* NuevoEdit(QWidget* pagina, const char* nombre, const QString& texto, int largo, QRect lugar)
+{
+    auto* edit = new QLineEdit(texto, pagina);
+    edit->setObjectName(nombre);
+    edit->setMaxLength(largo);
+    edit->setGeometry(lugar);
+    return edit;
+}
+
+QPushButton* NuevoBoton(QWidget* pagina, const char* nombre, const QString& texto, QRect lugar)
+{
+    auto* boton = new QPushButton(texto, pagina);
+    boton->setObjectName(nombre);
+    boton->setGeometry(lugar);
+    boton->setAutoDefault(false);
+    return boton;
+}
+
+Rejilla* NuevaRejilla(QWidget* pagina, const char* nombre, int columnas, int filas, int ancho, QRect lugar)
+{
+    auto* rejilla = new Rejilla(columnas, filas, ancho, pagina);
+    rejilla->setObjectName(nombre);
+    rejilla->setGeometry(lugar);
+    rejilla->setEnabled(false);
+    return rejilla;
+}
+
+QStringList Columna(const Rejilla* rejilla, int columna)
+{
+    QStringList celdas;
+    for (int fila = 1; fila < rejilla->RowCount(); ++fila)
+        celdas << rejilla->Cells(columna, fila);
+    return celdas;
+}
+
+QStringList Fila(const Rejilla* rejilla, int fila)
+{
+    QStringList celdas;
+    for (int columna = 1; columna < rejilla->ColCount(); ++columna)
+        celdas << rejilla->Cells(columna, fila);
+    return celdas;
+}
+
+} // namespace
+
+TFinforma::TFinforma(QWidget* padre)
+    : VentanaHija(padre)
+{
+    setObjectName("Finforma");
+    setWindowTitle(QStringLiteral("Nuevo"));
+    setProperty("contextoAyuda", 2);
+    QFont fuente = font();
+    fuente.setPixelSize(13);
+    setFont(fuente);
+
+    Thojas = new QTabWidget;
+    Thojas->setObjectName("Thojas");
+    QFont fuenteHojas(QStringLiteral("MS Sans Serif"));
+    fuenteHojas.setPixelSize(11);
+    Thojas->tabBar()->setFont(fuenteHojas);
+    const QString titulos[] = {QStringLiteral("Información General"), QStringLiteral("Información de los blancos"),
+                               QStringLiteral("Información de niveles"), QStringLiteral("Captura de Datos")};
+    QWidget* paginas[4];
+    for (int i = 0; i < 4; ++i) {
+        paginas[i] = new QWidget;
+        Thojas->addTab(paginas[i], titulos[i]);
+    }
+    CreaPaginaGeneral(paginas[0]);
+    CreaPaginaBlancos(paginas[1]);
+    CreaPaginaNiveles(paginas[2]);
+    CreaPaginaDatos(paginas[3]);
+    Thojas->setCurrentIndex(3);
+    setWidget(Thojas);
+    resize(629, 368);
+
+    const QList<QWidget*> orden{emetodo, eanalista, efecha, ecanad, erecupera, eblanco, boton1,
+                                stgblanco, enivel, bnivel, stgnivel, botonr, stgdatos};
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+    rastreador = new RastreadorFoco(this, QList<QWidget*>(orden) << Thojas,
+                                    [this](QWidget* c) { Entra(c); }, [this](QWidget* c) { Sale(c); });
+    FormCreate();
+}
+
+void TFinforma::CreaPaginaGeneral(QWidget* pagina)
+{
+    emetodo = NuevoEdit(pagina, "emetodo", QString(), 60, {16, 34, 577, 24});
+    eanalista = NuevoEdit(pagina, "eanalista", QString(), 60, {16, 91, 577, 24});
+    efecha = NuevoEdit(pagina, "efecha", QString(), 20, {16, 156, 230, 24});
+    ecanad = NuevoEdit(pagina, "ecanad", QString(), 5, {88, 224, 113, 24});
+    erecupera = NuevoEdit(pagina, "erecupera", QString(), 5, {384, 224, 113, 24});
+    NuevaEtiqueta(pagina, "Lmetodo", QStringLiteral("Nombre del &método:"), 16, 14, emetodo);
+    NuevaEtiqueta(pagina, "Lanalista", QStringLiteral("Nombre del A&nalista:"), 16, 71, eanalista);
+    NuevaEtiqueta(pagina, "Lfecha", QStringLiteral("&Fecha:"), 16, 136, efecha);
+    NuevaEtiqueta(pagina, "Lucad", QStringLiteral("&Unidades de la cantidad adicionada:"), 16, 204, ecanad);
+    NuevaEtiqueta(pagina, "Lpmed", QStringLiteral("Unidades de la cantidad &recuperada:"), 320, 204, erecupera);
+    ConectaTeclas(emetodo, &TFinforma::emetodoKeyPress);
+    ConectaTeclas(eanalista, &TFinforma::eanalistaKeyPress);
+    ConectaTeclas(efecha, &TFinforma::efechaKeyPress);
+    ConectaTeclas(ecanad, &TFinforma::ecanadKeyPress);
+    ConectaTeclas(erecupera, &TFinforma::erecuperaKeyPress);
+}
+
+void TFinforma::CreaPaginaBlancos(QWidget* pagina)
+{
+    NuevaEtiqueta(pagina, "Lcondicion", QStringLiteral("Número de determinaciones del blanco:"), 16, 78);
+    eblanco = NuevoEdit(pagina, "eblanco", QStringLiteral("5"), 2, {16, 114, 33, 24});
+    boton1 = NuevoBoton(pagina, "boton1", QStringLiteral("Aceptar número de blancos"), {72, 112, 209, 33});
+    stgblanco = NuevaRejilla(pagina, "stgblanco", 2, 6, 100, {312, 24, 225, 153});
+}
+
+void TFinforma::CreaPaginaNiveles(QWidget* pagina)
+{
+    NuevaEtiqueta(pagina, "lnivel", QStringLiteral("Número de niveles de cantidad adicionada:"), 16, 22);
+    enivel = NuevoEdit(pagina, "enivel", QStringLiteral("3"), 2, {16, 62, 33, 24});
+    bnivel = NuevoBoton(pagina, "bnivel", QStringLiteral("Aceptar niveles"), {192, 59, 177, 33});
+    stgnivel = NuevaRejilla(pagina, "stgnivel", 4, 3, 100, {16, 108, 545, 101});
+    botonr = NuevoBoton(pagina, "botonr", QStringLiteral("Aceptar replicas por nivel"), {200, 219, 177, 33});
+}
+
+void TFinforma::CreaPaginaDatos(QWidget* pagina)
+{
+    stgdatos = NuevaRejilla(pagina, "stgdatos", 2, 10, 110, {136, 16, 273, 260});
+    const QString hint = QStringLiteral("opciones botón derecho");
+    stgdatos->setToolTip(hint);
+    stgdatos->setStatusTip(hint);
+    pmenu = new QMenu(stgdatos);
+    pmenu->setObjectName("pmenu");
+    pmnudunet = pmenu->addAction(QStringLiteral("&Detección y Cuantificación"));
+    pmnudunet->setObjectName("pmnudunet");
+    pmnudunet->setToolTip(QStringLiteral("Cálculos"));
+    pmnudunet->setStatusTip(QStringLiteral("Límite de detección y cuantificación del método"));
+    pmnudunet->setEnabled(false);
+    stgdatos->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(stgdatos, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& punto) { pmenu->popup(stgdatos->viewport()->mapToGlobal(punto)); });
+}
+
+void TFinforma::ConectaTeclas(QLineEdit* edit, void (TFinforma::*manejador)(QChar))
+{
+    new FiltroTeclas(edit, [this, manejador](QChar tecla) { (this->*manejador)(tecla); });
+}
+
+void TFinforma::FormCreate()
+{
+    stgblanco->SetCells(1, 0, QStringLiteral("Blancos"));
+    const int n = ConvierteEntero(eblanco->text());
+    for (int i = 1; i <= n; ++i)
+        stgblanco->SetCells(0, i, QStringLiteral("%1 >>").arg(i));
+    const int m = ConvierteEntero(enivel->text());
+    for (int i = 1; i <= m; ++i)
+        stgnivel->SetCells(i, 0, QStringLiteral("Nivel %1").arg(i));
+    stgnivel->SetCells(0, 1, QStringLiteral("Valor >>"));
+    stgnivel->SetCells(0, 2, QStringLiteral("Replicación >>"));
+    stgdatos->setColumnWidth(0, 140);
+    stgdatos->SetCells(1, 0, erecupera->text());
+}
+
+void TFinforma::Muestra()
+{
+    show();
+    if (!rastreador->Activo())
+        Thojas->setFocus(Qt::OtherFocusReason);
+}
+
+Estudio TFinforma::Captura() const
+{
+    Estudio e;
+    e.metodo = emetodo->text();
+    e.analista = eanalista->text();
+    e.fecha = efecha->text();
+    e.canad = ecanad->text();
+    e.recupera = erecupera->text();
+    e.blanco = eblanco->text();
+    e.nivel = enivel->text();
+    e.blancos = Columna(stgblanco, 1);
+    e.valoresNivel = Fila(stgnivel, 1);
+    e.replicasNivel = Fila(stgnivel, 2);
+    e.etiquetasDatos = Columna(stgdatos, 0);
+    e.datos = Columna(stgdatos, 1);
+    e.datosOcultos = Columna(stgdatos, 2);
+    return e;
+}
+
+void TFinforma::FijaPmnudunet(bool activo) { pmnudunet->setEnabled(activo); }
+
+void TFinforma::Entra(QWidget* control)
+{
+    if (!notebookEntrado) {
+        notebookEntrado = true;
+        ThojasEnter();
+        return;
+    }
+}
+
+void TFinforma::Sale(QWidget* control)
+{
+    if (control == erecupera)
+        erecuperaExit();
+}
+
+void TFinforma::ThojasEnter()
+{
+    Thojas->setCurrentIndex(0);
+    emetodo->setFocus();
+}
+
+void TFinforma::MarcaModificado() { MainForm->FijaEstado(QStringLiteral("Modificado")); }
+
+void TFinforma::TeclaGeneral(QLineEdit* campo, QChar tecla, QWidget* siguiente)
+{
+    MarcaModificado();
+    if (siguiente && !campo->text().isEmpty() && tecla == QChar('\r'))
+        siguiente->setFocus();
+}
+
+void TFinforma::emetodoKeyPress(QChar tecla) { TeclaGeneral(emetodo, tecla, eanalista); }
+void TFinforma::eanalistaKeyPress(QChar tecla) { TeclaGeneral(eanalista, tecla, efecha); }
+void TFinforma::efechaKeyPress(QChar tecla) { TeclaGeneral(efecha, tecla, ecanad); }
+void TFinforma::ecanadKeyPress(QChar tecla) { TeclaGeneral(ecanad, tecla, erecupera); }
+void TFinforma::erecuperaKeyPress(QChar tecla) { TeclaGeneral(erecupera, tecla, nullptr); }
+
+void TFinforma::erecuperaExit() { stgdatos->SetCells(1, 0, erecupera->text()); }
+
+void TFinforma::FormCloseQuery(bool&)
+{
+    if (MainForm->Estado() == QLatin1String("Modificado")
+        && Dialogos::PreguntaSiNo(QStringLiteral("Guardar archivo?"),
+                                  QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?")))
+        CorreProtegido([] { MainForm->FileSave(); });
+    MainForm->FijaEstado(QStringLiteral(" "));
+}
+
+void TFinforma::FormClose()
+{
+    if (EsUltimaHija())
+        MainForm->AplicaDisponibilidad(Disponibilidad::FormCloseFinforma);
+}
+
+void TFinforma::closeEvent(QCloseEvent* evento)
+{
+    VentanaHija::closeEvent(evento);
+    if (evento->isAccepted() && Finforma == this)
+        Finforma = nullptr;
+}

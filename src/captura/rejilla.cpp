@@ -1,0 +1,233 @@
+#include "rejilla.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QStyledItemDelegate>
+
+QChar CaracterDeTecla(const QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar('\r');
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QChar();
+    default:
+        return evento->text().isEmpty() ? QChar() : evento->text().front();
+    }
+}
+
+// The cell editor: every key reaches the grid's key handler first, Tab moves
+// as the grid's option set says, Enter keeps the editor open, and the cell
+// takes the text as it is typed.
+class DelegadoRejilla : public QStyledItemDelegate {
+public:
+    explicit DelegadoRejilla(Rejilla* rejilla)
+        : QStyledItemDelegate(rejilla), rejilla(rejilla)
+    {
+    }
+
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
+                          const QModelIndex& indice) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
+        if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<DelegadoRejilla*>(this);
+            connect(linea, &QLineEdit::textEdited, self, [self, linea] { emit self->commitData(linea); });
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override
+    {
+        auto* linea = qobject_cast<QLineEdit*>(editor);
+        if (linea && linea->text() == indice.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, indice);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) {
+                if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                    rejilla->MueveTab(tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier));
+                    return true;
+                }
+            }
+            const QChar caracter = CaracterDeTecla(tecla);
+            if (!caracter.isNull() && !rejilla->reenviandoTecla)
+                emit rejilla->teclaPulsada(caracter);
+            if (caracter == QChar('\r'))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    }
+
+private:
+    Rejilla* rejilla;
+};
+
+Rejilla::Rejilla(int columnas, int filas, int anchoColumna, QWidget* padre)
+    : QTableWidget(padre)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setDefaultSectionSize(anchoColumna);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(24);
+    verticalHeader()->setMinimumSectionSize(1);
+    setItemDelegate(new DelegadoRejilla(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setColumnCount(columnas);
+    setRowCount(filas);
+    PreparaCeldas();
+    SetCeldaActual(1, 1);
+    FijaOpciones(Opciones::Creacion);
+}
+
+void Rejilla::SetColCount(int columnas)
+{
+    setColumnCount(qMax(1, columnas));
+    PreparaCeldas();
+}
+
+void Rejilla::SetRowCount(int filas)
+{
+    setRowCount(qMax(1, filas));
+    PreparaCeldas();
+}
+
+// Every cell holds an item; the fixed ones take no focus or edit and look
+// like headers.
+void Rejilla::PreparaCeldas()
+{
+    for (int f = 0; f < rowCount(); ++f) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (item(f, c))
+                continue;
+            auto* celda = new QTableWidgetItem;
+            if (f == 0 || c == 0) {
+                celda->setFlags(Qt::NoItemFlags);
+                celda->setBackground(palette().button());
+                celda->setForeground(palette().buttonText());
+            }
+            setItem(f, c, celda);
+        }
+    }
+}
+
+QString Rejilla::Cells(int columna, int fila) const
+{
+    if (columna < 0 || fila < 0)
+        return QString();
+    if (columna < columnCount() && fila < rowCount())
+        return item(fila, columna)->text();
+    return fueraDeRejilla.value({columna, fila});
+}
+
+void Rejilla::SetCells(int columna, int fila, const QString& texto)
+{
+    if (columna < 0 || fila < 0)
+        return;
+    if (columna < columnCount() && fila < rowCount())
+        item(fila, columna)->setText(texto);
+    else
+        fueraDeRejilla.insert({columna, fila}, texto);
+}
+
+void Rejilla::SetCeldaActual(int columna, int fila)
+{
+    setCurrentCell(fila, columna, QItemSelectionModel::ClearAndSelect);
+}
+
+void Rejilla::FijaOpciones(Opciones nuevas)
+{
+    opciones = nuevas;
+    setTabKeyNavigation(opciones != Opciones::TabSaleDeRejilla);
+    setSelectionMode(opciones == Opciones::Creacion ? QAbstractItemView::ContiguousSelection
+                                                    : QAbstractItemView::SingleSelection);
+}
+
+void Rejilla::MueveTab(bool adelante)
+{
+    if (opciones == Opciones::TabSaleDeRejilla) {
+        SalDeRejilla(adelante);
+        return;
+    }
+    const int columnas = columnCount() - 1;
+    const int filas = rowCount() - 1;
+    if (columnas < 1 || filas < 1)
+        return;
+    int indice = (qMax(1, Row()) - 1) * columnas + (qMax(1, Col()) - 1);
+    indice = (indice + (adelante ? 1 : -1) + columnas * filas) % (columnas * filas);
+    SetCeldaActual(1 + indice % columnas, 1 + indice / columnas);
+}
+
+// Tab under the Tab-leaves-grid set: the next control of the window, in
+// tab order, that can take the focus.
+void Rejilla::SalDeRejilla(bool adelante)
+{
+    QWidget* ambito = this;
+    while (ambito->parentWidget() && !qobject_cast<QMdiSubWindow*>(ambito) && !ambito->isWindow())
+        ambito = ambito->parentWidget();
+    QWidget* siguiente = this;
+    do {
+        siguiente = adelante ? siguiente->nextInFocusChain() : siguiente->previousInFocusChain();
+    } while (siguiente != this
+             && (isAncestorOf(siguiente) || !ambito->isAncestorOf(siguiente)
+                 || !(siguiente->focusPolicy() & Qt::TabFocus) || !siguiente->isVisible()
+                 || !siguiente->isEnabled()));
+    if (siguiente == this)
+        return;
+    saliendo = true;
+    siguiente->setFocus(adelante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    saliendo = false;
+}
+
+bool Rejilla::focusNextPrevChild(bool adelante)
+{
+    MueveTab(adelante);
+    return true;
+}
+
+void Rejilla::keyPressEvent(QKeyEvent* evento)
+{
+    const QChar caracter = CaracterDeTecla(evento);
+    if (!caracter.isNull())
+        emit teclaPulsada(caracter);
+    if (caracter == QChar('\r'))
+        return;
+    reenviandoTecla = true;
+    QTableWidget::keyPressEvent(evento);
+    reenviandoTecla = false;
+}
+
+void Rejilla::focusInEvent(QFocusEvent* evento)
+{
+    QTableWidget::focusInEvent(evento);
+    AbreEditor();
+}
+
+void Rejilla::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
+{
+    QTableWidget::currentChanged(actual, anterior);
+    if (hasFocus())
+        AbreEditor();
+}
+
+void Rejilla::AbreEditor()
+{
+    if (saliendo || !isEnabled())
+        return;
+    const QModelIndex actual = currentIndex();
+    if (actual.isValid() && (actual.flags() & Qt::ItemIsEditable) && state() != EditingState)
+        edit(actual);
+}

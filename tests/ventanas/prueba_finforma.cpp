@@ -1,0 +1,147 @@
+#include "app/main_form.h"
+#include "captura/finforma.h"
+#include "captura/rejilla.h"
+#include "guion.h"
+
+#include <QLineEdit>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTest>
+
+class PruebaFinforma : public QObject {
+    Q_OBJECT
+
+    TMainForm* ventana = nullptr;
+
+private slots:
+    void init()
+    {
+        ventana = NuevaVentanaPrincipal();
+        ventana->Accion("FileNewItem")->trigger();
+    }
+    void cleanup()
+    {
+        Guion guion;
+        guion.respuestas << "no";
+        delete ventana;
+    }
+
+    void abreEnLaPrimeraPaginaConFocoEnMetodo()
+    {
+        QCOMPARE(Finforma->Thojas->currentIndex(), 0);
+        QCOMPARE(Foco(), Finforma->emetodo);
+        QCOMPARE(Finforma->Thojas->tabText(1), QStringLiteral("Información de los blancos"));
+    }
+
+    void etiquetasDeCreacion()
+    {
+        QCOMPARE(Finforma->stgblanco->Cells(1, 0), QStringLiteral("Blancos"));
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(Finforma->stgblanco->Cells(0, i), QStringLiteral("%1 >>").arg(i));
+        QCOMPARE(Finforma->stgblanco->Cells(0, 0), QString());
+        QCOMPARE(Finforma->stgnivel->Cells(3, 0), QStringLiteral("Nivel 3"));
+        QCOMPARE(Finforma->stgnivel->Cells(0, 1), QStringLiteral("Valor >>"));
+        QCOMPARE(Finforma->stgnivel->Cells(0, 2), QStringLiteral("Replicación >>"));
+        QCOMPARE(Finforma->stgdatos->Cells(1, 0), QString());
+        QCOMPARE(Finforma->stgdatos->columnWidth(0), 140);
+        QCOMPARE(Finforma->stgdatos->RowCount(), 10);
+        QCOMPARE(Finforma->eblanco->text(), QStringLiteral("5"));
+        QCOMPARE(Finforma->enivel->text(), QStringLiteral("3"));
+        QCOMPARE(Finforma->emetodo->maxLength(), 60);
+        QCOMPARE(Finforma->ecanad->maxLength(), 5);
+        QVERIFY(!Finforma->stgblanco->isEnabled());
+        QVERIFY(!Finforma->stgdatos->isEnabled());
+        QVERIFY(!Finforma->pmnudunet->isEnabled());
+    }
+
+    void enterSoloAvanzaDesdeUnCampoConTexto_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("siguiente");
+        QTest::newRow("metodo") << "emetodo" << "eanalista";
+        QTest::newRow("analista") << "eanalista" << "efecha";
+        QTest::newRow("fecha") << "efecha" << "ecanad";
+        QTest::newRow("unidades") << "ecanad" << "erecupera";
+        QTest::newRow("recupera") << "erecupera" << "erecupera";
+    }
+    void enterSoloAvanzaDesdeUnCampoConTexto()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, siguiente);
+        auto* edit = Finforma->findChild<QLineEdit*>(campo);
+        edit->setFocus();
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(Foco(), edit);
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+        Teclea("m");
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(Foco()->objectName(), siguiente);
+    }
+
+    void cadaTeclaMarcaModificado_data()
+    {
+        QTest::addColumn<QString>("campo");
+        for (const char* c : {"emetodo", "eanalista", "efecha", "ecanad", "erecupera"})
+            QTest::newRow(c) << c;
+    }
+    void cadaTeclaMarcaModificado()
+    {
+        QFETCH(QString, campo);
+        auto* edit = Finforma->findChild<QLineEdit*>(campo);
+        edit->setText(QString(edit->maxLength(), 'x'));
+        edit->setFocus();
+        ventana->FijaEstado(QString());
+        Teclea("y");
+        QCOMPARE(edit->text(), QString(edit->maxLength(), 'x'));
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+    }
+
+    void salirDeUnidadesRecuperadasLasCopiaAlEncabezado()
+    {
+        Finforma->erecupera->setFocus();
+        Teclea("mg");
+        Finforma->emetodo->setFocus();
+        QCOMPARE(Finforma->stgdatos->Cells(1, 0), QStringLiteral("mg"));
+    }
+
+    void hintDeLaRejillaDeDatos()
+    {
+        QEvent entra(QEvent::Enter);
+        QApplication::sendEvent(Finforma->stgdatos, &entra);
+        QCOMPARE(ventana->LineaEstado(), QStringLiteral("opciones botón derecho"));
+    }
+
+    void cerrarSinCambiosNoPregunta()
+    {
+        Guion guion;
+        Finforma->close();
+        QVERIFY(guion.mostrados.isEmpty());
+        QVERIFY(!Finforma);
+        QCOMPARE(ventana->Estado(), QStringLiteral(" "));
+    }
+
+    void cerrarConCambiosPregunta_data()
+    {
+        QTest::addColumn<QString>("respuesta");
+        QTest::newRow("si") << "si";
+        QTest::newRow("no") << "no";
+    }
+    void cerrarConCambiosPregunta()
+    {
+        QFETCH(QString, respuesta);
+        Teclea("a");
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+        Guion guion;
+        guion.respuestas << respuesta << "";
+        Finforma->close();
+        QVERIFY(!Finforma);
+        QVERIFY(!guion.mostrados.isEmpty());
+        QCOMPARE(guion.mostrados[0].tipo, Dialogos::Tipo::Pregunta);
+        QCOMPARE(guion.mostrados[0].titulo, QStringLiteral("Guardar archivo?"));
+        QCOMPARE(guion.mostrados[0].texto, QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"));
+        QCOMPARE(ventana->Estado(), QStringLiteral(" "));
+    }
+};
+
+QTEST_MAIN(PruebaFinforma)
+#include "prueba_finforma.moc"
