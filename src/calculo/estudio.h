@@ -3,6 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+// What the window can hold: 2 to 10 blanks, 2 to 10 levels, and at most
+// MaximoFilasDatos replicates in all. The last bound keeps a typed or read
+// count from building a grid that would exhaust memory; it is far above any
+// real study and above every study the program can have written.
+inline constexpr int MaximoBlancos = 10;
+inline constexpr int MaximoNiveles = 10;
+inline constexpr int MaximoFilasDatos = 10000;
+
 // A snapshot of the data-entry window's texts, taken when a consumer needs the
 // study (completeness check, file writer, calculation, report, pages). The
 // lists hold the grids' cells from row or column 1 on, as many as the grid has;
