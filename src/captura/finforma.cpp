@@ -135,6 +135,7 @@ void TFinforma::CreaPaginaGeneral(QWidget* pagina)
     ConectaTeclas(efecha, &TFinforma::efechaKeyPress);
     ConectaTeclas(ecanad, &TFinforma::ecanadKeyPress);
     ConectaTeclas(erecupera, &TFinforma::erecuperaKeyPress);
+    alSalir.insert(erecupera, &TFinforma::erecuperaExit);
 }
 
 void TFinforma::CreaPaginaBlancos(QWidget* pagina)
@@ -143,6 +144,12 @@ void TFinforma::CreaPaginaBlancos(QWidget* pagina)
     eblanco = NuevoEdit(pagina, "eblanco", QStringLiteral("5"), 2, {16, 114, 33, 24});
     boton1 = NuevoBoton(pagina, "boton1", QStringLiteral("Aceptar número de blancos"), {72, 112, 209, 33});
     stgblanco = NuevaRejilla(pagina, "stgblanco", 2, 6, 100, {312, 24, 225, 153});
+    ConectaTeclas(eblanco, &TFinforma::eblancoKeyPress);
+    ConectaComando(boton1, &QPushButton::clicked, this, [this] { boton1Click(); });
+    ConectaRejilla(stgblanco, &TFinforma::stgblancoKeyPress);
+    alSalir.insert(eblanco, &TFinforma::eblancoExit);
+    alEntrar.insert(stgblanco, &TFinforma::stgblancoEnter);
+    alSalir.insert(stgblanco, &TFinforma::stgblancoExit);
 }
 
 void TFinforma::CreaPaginaNiveles(QWidget* pagina)
@@ -152,6 +159,15 @@ void TFinforma::CreaPaginaNiveles(QWidget* pagina)
     bnivel = NuevoBoton(pagina, "bnivel", QStringLiteral("Aceptar niveles"), {192, 59, 177, 33});
     stgnivel = NuevaRejilla(pagina, "stgnivel", 4, 3, 100, {16, 108, 545, 101});
     botonr = NuevoBoton(pagina, "botonr", QStringLiteral("Aceptar replicas por nivel"), {200, 219, 177, 33});
+    ConectaTeclas(enivel, &TFinforma::enivelKeyPress);
+    ConectaComando(bnivel, &QPushButton::clicked, this, [this] { bnivelClick(); });
+    ConectaComando(botonr, &QPushButton::clicked, this, [this] { botonrClick(); });
+    ConectaRejilla(stgnivel, &TFinforma::stgnivelKeyPress);
+    alEntrar.insert(enivel, &TFinforma::enivelEnter);
+    alSalir.insert(enivel, &TFinforma::enivelExit);
+    alSalir.insert(bnivel, &TFinforma::bnivelExit);
+    alEntrar.insert(stgnivel, &TFinforma::stgnivelEnter);
+    alSalir.insert(stgnivel, &TFinforma::stgnivelExit);
 }
 
 void TFinforma::CreaPaginaDatos(QWidget* pagina)
@@ -167,6 +183,9 @@ void TFinforma::CreaPaginaDatos(QWidget* pagina)
     pmnudunet->setToolTip(QStringLiteral("Cálculos"));
     pmnudunet->setStatusTip(QStringLiteral("Límite de detección y cuantificación del método"));
     pmnudunet->setEnabled(false);
+    ConectaRejilla(stgdatos, &TFinforma::stgdatosKeyPress);
+    alEntrar.insert(stgdatos, &TFinforma::stgdatosEnter);
+    alSalir.insert(stgdatos, &TFinforma::stgdatosExit);
     stgdatos->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(stgdatos, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& punto) { pmenu->popup(stgdatos->viewport()->mapToGlobal(punto)); });
@@ -177,15 +196,17 @@ void TFinforma::ConectaTeclas(QLineEdit* edit, void (TFinforma::*manejador)(QCha
     new FiltroTeclas(edit, [this, manejador](QChar tecla) { (this->*manejador)(tecla); });
 }
 
+void TFinforma::ConectaRejilla(Rejilla* rejilla, void (TFinforma::*manejador)(QChar))
+{
+    connect(rejilla, &Rejilla::teclaPulsada, this,
+            [this, manejador](QChar tecla) { CorreProtegido([=, this] { (this->*manejador)(tecla); }); });
+}
+
 void TFinforma::FormCreate()
 {
     stgblanco->SetCells(1, 0, QStringLiteral("Blancos"));
-    const int n = ConvierteEntero(eblanco->text());
-    for (int i = 1; i <= n; ++i)
-        stgblanco->SetCells(0, i, QStringLiteral("%1 >>").arg(i));
-    const int m = ConvierteEntero(enivel->text());
-    for (int i = 1; i <= m; ++i)
-        stgnivel->SetCells(i, 0, QStringLiteral("Nivel %1").arg(i));
+    EtiquetaBlancos(ConvierteEntero(eblanco->text()));
+    EtiquetaNiveles(ConvierteEntero(enivel->text()));
     stgnivel->SetCells(0, 1, QStringLiteral("Valor >>"));
     stgnivel->SetCells(0, 2, QStringLiteral("Replicación >>"));
     stgdatos->setColumnWidth(0, 140);
@@ -227,12 +248,37 @@ void TFinforma::Entra(QWidget* control)
         ThojasEnter();
         return;
     }
+    if (const Manejador manejador = alEntrar.value(control))
+        CorreProtegido([this, manejador] { (this->*manejador)(); });
 }
 
 void TFinforma::Sale(QWidget* control)
 {
-    if (control == erecupera)
-        erecuperaExit();
+    if (const Manejador manejador = alSalir.value(control))
+        CorreProtegido([this, manejador] { (this->*manejador)(); });
+}
+
+void TFinforma::Enfoca(QWidget* control)
+{
+    if (control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void TFinforma::RegresaA(QWidget* control)
+{
+    for (int pagina = 0; pagina < Thojas->count(); ++pagina) {
+        if (Thojas->widget(pagina)->isAncestorOf(control))
+            Thojas->setCurrentIndex(pagina);
+    }
+    Enfoca(control);
+}
+
+void TFinforma::Avisa(const QString& texto, int pagina, QWidget* control)
+{
+    Dialogos::Mensaje(texto);
+    if (pagina >= 0)
+        Thojas->setCurrentIndex(pagina);
+    Enfoca(control);
 }
 
 void TFinforma::ThojasEnter()
@@ -247,7 +293,7 @@ void TFinforma::TeclaGeneral(QLineEdit* campo, QChar tecla, QWidget* siguiente)
 {
     MarcaModificado();
     if (siguiente && !campo->text().isEmpty() && tecla == QChar('\r'))
-        siguiente->setFocus();
+        Enfoca(siguiente);
 }
 
 void TFinforma::emetodoKeyPress(QChar tecla) { TeclaGeneral(emetodo, tecla, eanalista); }

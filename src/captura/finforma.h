@@ -3,7 +3,9 @@
 #include "app/ventana_hija.h"
 #include "calculo/estudio.h"
 
+#include <QHash>
 #include <QPointer>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -26,6 +28,10 @@ public:
     Estudio Captura() const;
 
     void FijaPmnudunet(bool activo);
+
+    // A failed check: the message, then the page (when one is given) and the
+    // focus back in the control at fault.
+    void Avisa(const QString& texto, int pagina, QWidget* control);
 
     void FormCloseQuery(bool& puedeCerrar) override;
     void FormClose() override;
@@ -61,6 +67,22 @@ private:
 
     void Entra(QWidget* control);
     void Sale(QWidget* control);
+    // Moves the focus only to a control the user can see, so that no check
+    // can send it to a page that is not shown.
+    void Enfoca(QWidget* control);
+    void RegresaA(QWidget* control);
+    // A count field's own checks: empty, not a whole number, out of 2..10.
+    bool CuentaValida(QLineEdit* campo, const QString& faltante, const QString& fueraDeRango);
+    // The count of a field as a whole number, or a message and the focus back
+    // in the field when it is not one.
+    std::optional<int> CuentaDe(QLineEdit* campo);
+    // The count of a field when it is a whole number from 2 to 10.
+    static std::optional<int> LeeCuentaEnRango(const QLineEdit* campo);
+    void EtiquetaBlancos(int n);
+    void EtiquetaNiveles(int m);
+    void HabilitaRejilla(Rejilla* rejilla);
+    bool TeclaEnUltimaCelda(Rejilla* rejilla);
+    void ConectaRejilla(Rejilla* rejilla, void (TFinforma::*manejador)(QChar));
 
     void ThojasEnter();
     void MarcaModificado();
@@ -72,6 +94,32 @@ private:
     void erecuperaKeyPress(QChar tecla);
     void erecuperaExit();
 
+    void eblancoKeyPress(QChar tecla);
+    void eblancoExit();
+    void boton1Click();
+    void stgblancoEnter();
+    void stgblancoKeyPress(QChar tecla);
+    void stgblancoExit();
+
+    void enivelKeyPress(QChar tecla);
+    void enivelEnter();
+    void enivelExit();
+    void bnivelClick();
+    void bnivelExit();
+    void stgnivelEnter();
+    void stgnivelKeyPress(QChar tecla);
+    void stgnivelExit();
+    void botonrClick();
+
+    void stgdatosEnter();
+    void stgdatosKeyPress(QChar tecla);
+    void stgdatosExit();
+    std::optional<QList<int>> ReplicasPorNivel(int niveles);
+    void EtiquetaDatos(const QList<int>& replicas);
+
+    using Manejador = void (TFinforma::*)();
+    QHash<QWidget*, Manejador> alEntrar;
+    QHash<QWidget*, Manejador> alSalir;
     RastreadorFoco* rastreador = nullptr;
     bool notebookEntrado = false;
 };

@@ -1,0 +1,66 @@
+#include "finforma.h"
+
+#include "app/dialogos.h"
+#include "app/main_form.h"
+#include "calculo/estudio.h"
+#include "calculo/numeros.h"
+#include "rejilla.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString noNumerico = QStringLiteral("El valor de captura no es un valor numérico.");
+
+bool EnRango(int cuenta) { return cuenta >= 2 && cuenta <= qMin(MaximoBlancos, MaximoNiveles); }
+
+} // namespace
+
+bool TFinforma::CuentaValida(QLineEdit* campo, const QString& faltante, const QString& fueraDeRango)
+{
+    const QString texto = campo->text();
+    const std::optional<int> cuenta = LeeEntero(texto);
+    const QString mensaje = texto.isEmpty() ? faltante : !cuenta ? noNumerico : !EnRango(*cuenta) ? fueraDeRango : QString();
+    if (mensaje.isEmpty())
+        return true;
+    Dialogos::Mensaje(mensaje);
+    RegresaA(campo);
+    return false;
+}
+
+std::optional<int> TFinforma::CuentaDe(QLineEdit* campo)
+{
+    const std::optional<int> cuenta = LeeEntero(campo->text());
+    if (!cuenta) {
+        Dialogos::Mensaje(noNumerico);
+        RegresaA(campo);
+    }
+    return cuenta;
+}
+
+std::optional<int> TFinforma::LeeCuentaEnRango(const QLineEdit* campo)
+{
+    const std::optional<int> cuenta = LeeEntero(campo->text());
+    return cuenta && EnRango(*cuenta) ? cuenta : std::nullopt;
+}
+
+void TFinforma::HabilitaRejilla(Rejilla* rejilla)
+{
+    rejilla->setEnabled(true);
+    rejilla->SetCeldaActual(1, 1);
+    Enfoca(rejilla);
+}
+
+// The start of every grid key handler: a key above the last row brings back
+// Tab between cells; true when the key is in the grid's last cell.
+bool TFinforma::TeclaEnUltimaCelda(Rejilla* rejilla)
+{
+    MainForm->FijaEstado(QStringLiteral("Modificado"));
+    if (rejilla->Col() != rejilla->ColCount() - 1)
+        return false;
+    if (rejilla->Row() != rejilla->RowCount() - 1) {
+        rejilla->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,71 @@
+#include "finforma.h"
+
+#include "calculo/numeros.h"
+#include "rejilla.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+void TFinforma::EtiquetaBlancos(int n)
+{
+    for (int i = 1; i <= n; ++i)
+        stgblanco->SetCells(0, i, QStringLiteral("%1 >>").arg(i));
+}
+
+void TFinforma::eblancoKeyPress(QChar tecla) { TeclaGeneral(eblanco, tecla, boton1); }
+
+void TFinforma::eblancoExit()
+{
+    if (CuentaValida(eblanco, QStringLiteral("Falta capturar el número de determinaciones del balnco"),
+                     QStringLiteral("Datos fuera de rango, 2-10 determinaciones del blanco")))
+        Enfoca(boton1);
+}
+
+void TFinforma::boton1Click()
+{
+    const std::optional<int> n = LeeCuentaEnRango(eblanco);
+    if (!n)
+        return;
+    stgblanco->SetRowCount(*n + 1);
+    EtiquetaBlancos(*n);
+    HabilitaRejilla(stgblanco);
+}
+
+void TFinforma::stgblancoEnter()
+{
+    const std::optional<int> n = CuentaDe(eblanco);
+    if (n && *n != stgblanco->RowCount() - 1)
+        Avisa(QStringLiteral("El número de celdas de captura para los blancos, no coincide con el número de "
+                             "blancos especificado."),
+              1, eblanco);
+}
+
+void TFinforma::stgblancoKeyPress(QChar tecla)
+{
+    if (!TeclaEnUltimaCelda(stgblanco))
+        return;
+    if (tecla == QChar('\r')) {
+        stgblanco->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
+        Thojas->setCurrentIndex(2);
+        Enfoca(enivel);
+    }
+    stgblanco->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
+}
+
+void TFinforma::stgblancoExit()
+{
+    stgblanco->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
+    stgblanco->SetCeldaActual(1, 1);
+    for (int i = 1; i < stgblanco->RowCount(); ++i) {
+        const QString celda = stgblanco->Cells(1, i);
+        if (celda.isEmpty()) {
+            Avisa(QStringLiteral("Falta capturar el %1 º dato de los blancos.").arg(i), 1, stgblanco);
+            return;
+        }
+        if (!LeeDecimal(celda)) {
+            Avisa(QStringLiteral("El dato%1 no es un valor numérico.").arg(i), -1, stgblanco);
+            return;
+        }
+    }
+}

@@ -1,0 +1,113 @@
+#include "finforma.h"
+
+#include "app/dialogos.h"
+#include "app/disponibilidad.h"
+#include "app/main_form.h"
+#include "calculo/numeros.h"
+#include "rejilla.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+void TFinforma::stgdatosEnter()
+{
+    MainForm->AplicaDisponibilidad(Disponibilidad::stgdatosEnter);
+    const std::optional<int> m = CuentaDe(enivel);
+    if (!m)
+        return;
+    if (*m != stgnivel->ColCount() - 1) {
+        Avisa(QStringLiteral("El número de celdas de captura para los niveles, no coincide con el número de "
+                             "niveles especificado."),
+              2, enivel);
+        return;
+    }
+    for (int i = 1; i <= *m; ++i) {
+        const bool faltaValor = stgnivel->Cells(i, 1).isEmpty();
+        if (faltaValor || stgnivel->Cells(i, 2).isEmpty()) {
+            Avisa((faltaValor ? QStringLiteral("Falta capturar el valor del nivel %1")
+                              : QStringLiteral("Falta capturar la replica del nivel %1"))
+                      .arg(i),
+                  2, stgnivel);
+            return;
+        }
+    }
+    const std::optional<QList<int>> replicas = ReplicasPorNivel(*m);
+    if (!replicas)
+        return;
+    long long suma = 0;
+    for (int r : *replicas)
+        suma += r;
+    stgdatos->SetRowCount(int(qMax(0LL, suma) + 1));
+    EtiquetaDatos(*replicas);
+    if (stgdatos->RowCount() - 1 != suma)
+        Avisa(QStringLiteral("El número de celdas de captura, no coincide con el número de replicas por nivel."), 2,
+              stgnivel);
+}
+
+// The replicate counts of the levels, or a message and the focus back in the
+// levels grid when one is not a whole number or they add up to more rows than
+// the window can hold.
+std::optional<QList<int>> TFinforma::ReplicasPorNivel(int niveles)
+{
+    QList<int> replicas;
+    long long filas = 0;
+    for (int i = 1; i <= niveles; ++i) {
+        const std::optional<int> r = LeeEntero(stgnivel->Cells(i, 2));
+        if (!r) {
+            Dialogos::Mensaje(QStringLiteral("El valor de captura no es un valor numérico."));
+            RegresaA(stgnivel);
+            return std::nullopt;
+        }
+        replicas << *r;
+        filas += qMax(0, *r);
+    }
+    if (filas > MaximoFilasDatos) {
+        Dialogos::Mensaje(QStringLiteral("El total de réplicas por nivel excede el máximo de %1 filas de datos.")
+                              .arg(MaximoFilasDatos));
+        RegresaA(stgnivel);
+        return std::nullopt;
+    }
+    return replicas;
+}
+
+// Labels each data row with its level and replicate; rows the grid does not
+// have get no label.
+void TFinforma::EtiquetaDatos(const QList<int>& replicas)
+{
+    int fila = 1;
+    for (qsizetype i = 0; i < replicas.size(); ++i) {
+        for (int j = 1; j <= replicas[i] && fila < stgdatos->RowCount(); ++j, ++fila)
+            stgdatos->SetCells(0, fila, QStringLiteral("Nivel %1 , Replica %2").arg(i + 1).arg(j));
+    }
+}
+
+void TFinforma::stgdatosKeyPress(QChar)
+{
+    if (TeclaEnUltimaCelda(stgdatos)) {
+        stgdatos->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
+        MainForm->AplicaDisponibilidad(Disponibilidad::stgdatosKeyPressUltimaCelda);
+        FijaPmnudunet(true);
+    }
+    MainForm->AplicaDisponibilidad(Disponibilidad::stgdatosKeyPress);
+}
+
+// Every exit ends with the focus back in the grid, except when the user has
+// chosen another page: that page stays reachable.
+void TFinforma::stgdatosExit()
+{
+    stgdatos->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
+    stgdatos->SetCeldaActual(1, 1);
+    const bool otraPagina = Thojas->currentIndex() != 3;
+    for (int i = 1; i < stgdatos->RowCount(); ++i) {
+        const QString celda = stgdatos->Cells(1, i);
+        if (celda.isEmpty() || !LeeDecimal(celda)) {
+            Dialogos::Mensaje(celda.isEmpty() ? QStringLiteral("Falta capturar el %1 º dato.").arg(i)
+                                              : QStringLiteral("El dato%1 no es un valor numérico.").arg(i));
+            if (!otraPagina && celda.isEmpty())
+                Thojas->setCurrentIndex(3);
+            break;
+        }
+    }
+    if (!otraPagina)
+        Enfoca(stgdatos);
+}

@@ -1,0 +1,93 @@
+#include "finforma.h"
+
+#include "app/dialogos.h"
+#include "app/disponibilidad.h"
+#include "app/main_form.h"
+#include "calculo/numeros.h"
+#include "rejilla.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+void TFinforma::EtiquetaNiveles(int m)
+{
+    for (int i = 1; i <= m; ++i)
+        stgnivel->SetCells(i, 0, QStringLiteral("Nivel %1").arg(i));
+}
+
+void TFinforma::enivelKeyPress(QChar tecla) { TeclaGeneral(enivel, tecla, bnivel); }
+
+void TFinforma::enivelEnter()
+{
+    const std::optional<int> n = CuentaDe(eblanco);
+    if (n && *n != stgblanco->RowCount() - 1)
+        Avisa(QStringLiteral("El número de celdas de captura para los blancos, no coincide con el número de "
+                             "blancos especificado."),
+              1, eblanco);
+}
+
+void TFinforma::enivelExit()
+{
+    if (CuentaValida(enivel, QStringLiteral("Falta capturar el número de niveles."),
+                     QStringLiteral("Datos fuera de rango, 2-10 número de niveles")))
+        Enfoca(bnivel);
+}
+
+void TFinforma::bnivelClick()
+{
+    const std::optional<int> m = LeeCuentaEnRango(enivel);
+    if (!m)
+        return;
+    stgnivel->SetColCount(*m + 1);
+    EtiquetaNiveles(*m);
+    HabilitaRejilla(stgnivel);
+}
+
+void TFinforma::bnivelExit()
+{
+    if (stgnivel->isEnabled())
+        Enfoca(stgnivel);
+}
+
+void TFinforma::stgnivelEnter()
+{
+    const std::optional<int> m = CuentaDe(enivel);
+    if (m && *m != stgnivel->ColCount() - 1)
+        Avisa(QStringLiteral("El número de celdas de captura para los niveles, no coincide con el número de "
+                             "niveles especificado."),
+              2, enivel);
+}
+
+void TFinforma::stgnivelKeyPress(QChar tecla)
+{
+    if (!TeclaEnUltimaCelda(stgnivel))
+        return;
+    stgnivel->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
+    if (tecla == QChar('\r'))
+        Enfoca(botonr);
+}
+
+void TFinforma::stgnivelExit()
+{
+    stgnivel->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
+    stgnivel->SetCeldaActual(1, 1);
+    for (int columna = 1; columna < stgnivel->ColCount(); ++columna) {
+        for (int fila = 1; fila <= 2; ++fila) {
+            const QString celda = stgnivel->Cells(columna, fila);
+            if (celda.isEmpty() || !LeeDecimal(celda)) {
+                Dialogos::Mensaje(celda.isEmpty() ? QStringLiteral("Falta capturar algún dato ")
+                                                  : QStringLiteral("Algún dato no es un valor numérico."));
+                RegresaA(stgnivel);
+                return;
+            }
+        }
+    }
+    Enfoca(botonr);
+}
+
+void TFinforma::botonrClick()
+{
+    MainForm->AplicaDisponibilidad(Disponibilidad::botonrClick);
+    stgdatos->setEnabled(true);
+}
