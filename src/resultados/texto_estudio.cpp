@@ -1,0 +1,68 @@
+#include "texto_estudio.h"
+
+#include "calculo/numeros.h"
+#include "texto_resultados.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Espacios(int n) { return QString(n, QChar(' ')); }
+
+void AgregaBlancos(const Estudio& e, QStringList& lineas)
+{
+    lineas << Espacios(5) + QStringLiteral("Blancos");
+    const int n = ConvierteEntero(e.blanco);
+    for (int k = 1; k <= n; ++k)
+        lineas << QString::number(k) + QStringLiteral(">>  ") + e.Blanco(k);
+}
+
+void AgregaNiveles(const Estudio& e, QStringList& lineas)
+{
+    lineas << Espacios(20) + QStringLiteral("Valor") + Espacios(8) + QStringLiteral("Replicación ");
+    const int niveles = ConvierteEntero(e.nivel);
+    for (int i = 1; i <= niveles; ++i)
+        lineas << QStringLiteral("Nivel ") + QString::number(i) + Espacios(9) + e.ValorNivel(i) + Espacios(14)
+                      + e.ReplicasNivel(i);
+}
+
+// Summed wide, so that no count of the levels grid can overflow it.
+qint64 TotalReplicas(const Estudio& e)
+{
+    qint64 total = 0;
+    const int niveles = ConvierteEntero(e.nivel);
+    for (int i = 1; i <= niveles; ++i)
+        total += ConvierteEntero(e.ReplicasNivel(i));
+    return total;
+}
+
+void AgregaDatos(const Estudio& e, QStringList& lineas)
+{
+    // A replicate count can be retyped after the data grid was built. No grid
+    // holds more rows than MaximoFilasDatos, and the calculation that follows
+    // fails on the first row beyond the grid, so rows past that bound would
+    // only be empty lines: stopping there keeps a huge count from hanging.
+    const qint64 filas = std::min<qint64>(TotalReplicas(e), MaximoFilasDatos);
+    lineas << Espacios(42) + e.recupera;
+    for (int r = 1; r <= filas; ++r)
+        lineas << e.EtiquetaDato(r) + Espacios(12) + e.Dato(r);
+}
+
+} // namespace
+
+void AgregaInformeEstudio(const Estudio& e, QStringList& lineas)
+{
+    lineas << QString::fromUtf8(TituloInforme) << QStringLiteral("VARIABILIDAD: BLANCOS")
+           << QStringLiteral("Información General") << QString()
+           << QStringLiteral("Nombre del Método: ") + e.metodo << QStringLiteral("Nombre del Analista: ") + e.analista
+           << QStringLiteral("Fecha: ") + e.fecha << QStringLiteral("Unidades de la cantidad adicionada: ") + e.canad
+           << QStringLiteral("Unidades de la cantidad recuperada: ") + e.recupera << QString()
+           << QStringLiteral("Información del blanco") << QString()
+           << QStringLiteral("Número de determinaciones del blanco:") << e.blanco << QString();
+    AgregaBlancos(e, lineas);
+    lineas << QString() << QStringLiteral("Información de niveles") << QString()
+           << QStringLiteral("Número de niveles de cantidad adicionada:") << e.nivel << QString();
+    AgregaNiveles(e, lineas);
+    lineas << QString();
+    AgregaDatos(e, lineas);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/ventana_hija.h"
+
+#include <QStringList>
+
+class Memo;
+
+// A child window whose only control is a memo filling it, written once with
+// lines of text. When it closes as the last child it applies its own row of
+// command availability.
+class VentanaTexto : public VentanaHija {
+    Q_OBJECT
+public:
+    VentanaTexto(const QString& titulo, QSize tamano, const char* nombreMemo, const char* filaCierre,
+                 QWidget* padre);
+
+    void AgregaLineas(const QStringList& lineas);
+
+    void FormClose() override;
+
+protected:
+    Memo* const texto;
+
+private:
+    const char* const filaCierre;
+};

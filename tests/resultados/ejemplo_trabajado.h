@@ -1,0 +1,14 @@
+#pragma once
+
+#include "calculo/estudio.h"
+
+#include <QChar>
+#include <QStringList>
+
+// The study of the worked example: blanks 0.10 0.12 0.09 0.11 0.10; levels 1,
+// 2 and 3 with three replicates each; decimal texts typed with `separador`.
+Estudio EjemploTrabajado(QChar separador);
+
+// Its texts, written out by hand with `separador` in every decimal number.
+QStringList VentanaEsperada(QChar separador);
+QStringList InformeEsperado(QChar separador);
