@@ -3,10 +3,11 @@
 #include "error_aplicacion.h"
 
 #include <QLocale>
-#include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 QChar SeparadorDecimal()
 {
@@ -68,6 +69,14 @@ std::optional<std::string> NormalizaDecimal(const QString& t)
     return c;
 }
 
+// The normalised text always has a point, whatever the process's C locale
+// says (the application object sets it from the environment).
+long double LeeNormalizado(const std::string& c)
+{
+    static const locale_t LocaleC = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtold_l(c.c_str(), nullptr, LocaleC);
+}
+
 } // namespace
 
 std::optional<long double> LeeDecimal(const QString& texto)
@@ -75,8 +84,7 @@ std::optional<long double> LeeDecimal(const QString& texto)
     const std::optional<std::string> c = NormalizaDecimal(texto);
     if (!c)
         return std::nullopt;
-    errno = 0;
-    const long double valor = std::strtold(c->c_str(), nullptr);
+    const long double valor = LeeNormalizado(*c);
     if (std::isinf(valor))
         return std::nullopt;
     return valor;
