@@ -5,12 +5,15 @@
 #include "app/error_estandar.h"
 #include "app/main_form.h"
 #include "calculo/numeros.h"
+#include "filtro_eventos.h"
 #include "filtro_teclas.h"
 #include "rastreador_foco.h"
 #include "rejilla.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -109,11 +112,14 @@ TFinforma::TFinforma(QWidget* padre)
     setWidget(Thojas);
     resize(629, 368);
 
-    const QList<QWidget*> orden{emetodo, eanalista, efecha, ecanad, erecupera, eblanco, boton1,
-                                stgblanco, enivel, bnivel, stgnivel, botonr, stgdatos};
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden[i - 1], orden[i]);
-    rastreador = new RastreadorFoco(this, QList<QWidget*>(orden) << Thojas,
+    controlesEnOrden = {emetodo, eanalista, efecha, ecanad, erecupera, eblanco, boton1,
+                        stgblanco, enivel, bnivel, stgnivel, botonr, stgdatos};
+    for (qsizetype i = 1; i < controlesEnOrden.size(); ++i)
+        setTabOrder(controlesEnOrden[i - 1], controlesEnOrden[i]);
+    auto* filtro = new FiltroEventos(this, [this](QObject* o, QEvent* e) { return FiltraCuaderno(o, e); });
+    Thojas->tabBar()->installEventFilter(filtro);
+    Thojas->installEventFilter(filtro);
+    rastreador = new RastreadorFoco(this, QList<QWidget*>(controlesEnOrden) << Thojas,
                                     [this](QWidget* c) { Entra(c); }, [this](QWidget* c) { Sale(c); });
     FormCreate();
 }
@@ -264,28 +270,79 @@ void TFinforma::Enfoca(QWidget* control)
         control->setFocus(Qt::OtherFocusReason);
 }
 
-void TFinforma::RegresaA(QWidget* control)
+int TFinforma::PaginaDe(const QWidget* control) const
 {
     for (int pagina = 0; pagina < Thojas->count(); ++pagina) {
-        if (Thojas->widget(pagina)->isAncestorOf(control))
-            Thojas->setCurrentIndex(pagina);
+        if (Thojas->widget(pagina) == control || Thojas->widget(pagina)->isAncestorOf(control))
+            return pagina;
     }
-    Enfoca(control);
+    return -1;
 }
+
+void TFinforma::MuestraPagina(int pagina, QWidget* control)
+{
+    if (control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+    const QWidget* foco = focusWidget();
+    if (!control->isEnabled() || foco == control || control->isAncestorOf(foco))
+        Thojas->setCurrentIndex(pagina);
+}
+
+void TFinforma::RegresaA(QWidget* control) { MuestraPagina(PaginaDe(control), control); }
 
 void TFinforma::Avisa(const QString& texto, int pagina, QWidget* control)
 {
     Dialogos::Mensaje(texto);
     if (pagina >= 0)
-        Thojas->setCurrentIndex(pagina);
-    Enfoca(control);
+        MuestraPagina(pagina, control);
+    else
+        Enfoca(control);
 }
 
-void TFinforma::ThojasEnter()
+void TFinforma::PideCambioDePagina(int pagina)
 {
-    Thojas->setCurrentIndex(0);
-    emetodo->setFocus();
+    if (pagina < 0 || pagina >= Thojas->count() || pagina == Thojas->currentIndex())
+        return;
+    QWidget* destino = Thojas->widget(pagina);
+    for (QWidget* control : controlesEnOrden) {
+        if (PaginaDe(control) == pagina && control->isEnabled()) {
+            destino = control;
+            break;
+        }
+    }
+    paginaPedida = pagina;
+    MuestraPagina(pagina, destino);
+    paginaPedida = -1;
 }
+
+// Tabs chosen with the mouse, the arrow keys or Ctrl+Tab go through
+// PideCambioDePagina.
+bool TFinforma::FiltraCuaderno(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Thojas->tabBar() && evento->type() == QEvent::MouseButtonPress) {
+        const int pagina = Thojas->tabBar()->tabAt(static_cast<QMouseEvent*>(evento)->position().toPoint());
+        if (pagina < 0 || pagina == Thojas->currentIndex())
+            return false;
+        CorreProtegido([=, this] { PideCambioDePagina(pagina); });
+        return true;
+    }
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool conControl = tecla->modifiers() & Qt::ControlModifier;
+        const bool atras = conControl ? tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_PageUp
+                                      : objeto == Thojas->tabBar() && tecla->key() == Qt::Key_Left;
+        const bool adelante = conControl ? tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_PageDown
+                                         : objeto == Thojas->tabBar() && tecla->key() == Qt::Key_Right;
+        if (!atras && !adelante)
+            return false;
+        const int total = Thojas->count();
+        CorreProtegido([=, this] { PideCambioDePagina((Thojas->currentIndex() + (atras ? total - 1 : 1)) % total); });
+        return true;
+    }
+    return false;
+}
+
+void TFinforma::ThojasEnter() { MuestraPagina(0, emetodo); }
 
 void TFinforma::MarcaModificado() { MainForm->FijaEstado(QStringLiteral("Modificado")); }
 

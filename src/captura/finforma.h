@@ -67,10 +67,18 @@ private:
 
     void Entra(QWidget* control);
     void Sale(QWidget* control);
-    // Moves the focus only to a control the user can see, so that no check
-    // can send it to a page that is not shown.
+    // Moves the focus only to a control the user can see.
     void Enfoca(QWidget* control);
+    // Shows a page with the focus in one of its controls. The focus moves
+    // first, so that the exit check of the control it leaves runs before the
+    // page changes and can keep the user where the fault is.
+    void MuestraPagina(int pagina, QWidget* control);
     void RegresaA(QWidget* control);
+    int PaginaDe(const QWidget* control) const;
+    // A page the user asked for with a tab: the first control of the page
+    // that can take the focus gets it, unless an exit check keeps the focus.
+    void PideCambioDePagina(int pagina);
+    bool FiltraCuaderno(QObject* objeto, QEvent* evento);
     // A count field's own checks: empty, not a whole number, out of 2..10.
     bool CuentaValida(QLineEdit* campo, const QString& faltante, const QString& fueraDeRango);
     // The count of a field as a whole number, or a message and the focus back
@@ -121,7 +129,9 @@ private:
     QHash<QWidget*, Manejador> alEntrar;
     QHash<QWidget*, Manejador> alSalir;
     RastreadorFoco* rastreador = nullptr;
+    QList<QWidget*> controlesEnOrden;
     bool notebookEntrado = false;
+    int paginaPedida = -1;
 };
 
 // The open data-entry window, or null when none is open.

@@ -47,8 +47,7 @@ void TFinforma::stgblancoKeyPress(QChar tecla)
         return;
     if (tecla == QChar('\r')) {
         stgblanco->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
-        Thojas->setCurrentIndex(2);
-        Enfoca(enivel);
+        MuestraPagina(2, enivel);
     }
     stgblanco->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
 }

@@ -92,22 +92,19 @@ void TFinforma::stgdatosKeyPress(QChar)
 }
 
 // Every exit ends with the focus back in the grid, except when the user has
-// chosen another page: that page stays reachable.
+// chosen another tab: that page stays reachable.
 void TFinforma::stgdatosExit()
 {
     stgdatos->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
     stgdatos->SetCeldaActual(1, 1);
-    const bool otraPagina = Thojas->currentIndex() != 3;
     for (int i = 1; i < stgdatos->RowCount(); ++i) {
         const QString celda = stgdatos->Cells(1, i);
         if (celda.isEmpty() || !LeeDecimal(celda)) {
             Dialogos::Mensaje(celda.isEmpty() ? QStringLiteral("Falta capturar el %1 º dato.").arg(i)
                                               : QStringLiteral("El dato%1 no es un valor numérico.").arg(i));
-            if (!otraPagina && celda.isEmpty())
-                Thojas->setCurrentIndex(3);
             break;
         }
     }
-    if (!otraPagina)
-        Enfoca(stgdatos);
+    if (paginaPedida < 0 || paginaPedida == 3)
+        MuestraPagina(3, stgdatos);
 }

@@ -1,0 +1,526 @@
+#include "app/error_estandar.h"
+#include "app/main_form.h"
+#include "captura/finforma.h"
+#include "captura/rejilla.h"
+#include "captura/valida_captura.h"
+#include "guion.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QString noNumerico = QStringLiteral("El valor de captura no es un valor numérico.");
+const QString celdasBlancos = QStringLiteral(
+    "El número de celdas de captura para los blancos, no coincide con el número de blancos especificado.");
+const QString celdasNiveles = QStringLiteral(
+    "El número de celdas de captura para los niveles, no coincide con el número de niveles especificado.");
+
+void Escribe(QLineEdit* campo, const QString& texto)
+{
+    campo->setFocus();
+    campo->clear();
+    Teclea(texto);
+}
+
+// Fills a grid's column 1 (or row 1 and 2 of a levels grid) without typing.
+void Rellena(Rejilla* rejilla, const QStringList& filas)
+{
+    for (qsizetype i = 0; i < filas.size(); ++i)
+        rejilla->SetCells(1, int(i) + 1, filas[i]);
+}
+
+void RellenaNiveles(Rejilla* rejilla, const QStringList& valores, const QStringList& replicas)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        rejilla->SetCells(int(i) + 1, 1, valores[i]);
+        rejilla->SetCells(int(i) + 1, 2, replicas[i]);
+    }
+}
+
+// A click as a user makes it: the button takes the focus first.
+void Clic(QPushButton* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
+
+} // namespace
+
+class PruebaCaptura : public QObject {
+    Q_OBJECT
+
+    TMainForm* ventana = nullptr;
+    Guion* guion = nullptr;
+    TFinforma* f = nullptr;
+
+    int Pagina() const { return f->Thojas->currentIndex(); }
+    // A click on a tab of the notebook.
+    void Pestana(int pagina)
+    {
+        QTabBar* pestanas = f->Thojas->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
+    }
+    bool Enfocado(QWidget* control) const { return Foco() == control || control->isAncestorOf(Foco()); }
+
+    // A study whose blanks and levels have been accepted, with the data grid
+    // open to input.
+    void PreparaNiveles(const QStringList& replicas)
+    {
+        Pestana(1);
+        Clic(f->boton1);
+        Rellena(f->stgblanco, {"0.10", "0.12", "0.09", "0.11", "0.10"});
+        Pestana(2);
+        f->enivel->setText(QString::number(replicas.size()));
+        Clic(f->bnivel);
+        QStringList valores;
+        for (qsizetype i = 1; i <= replicas.size(); ++i)
+            valores << QString::number(i);
+        RellenaNiveles(f->stgnivel, valores, replicas);
+        Clic(f->botonr);
+    }
+
+    // A click on the data tab, then into the grid when the tab is still shown.
+    void EntraADatos()
+    {
+        Pestana(3);
+        if (Pagina() == 3 && !Enfocado(f->stgdatos))
+            f->stgdatos->setFocus();
+    }
+
+private slots:
+    void init()
+    {
+        ventana = NuevaVentanaPrincipal();
+        ventana->Accion("FileNewItem")->trigger();
+        f = Finforma;
+        guion = new Guion;
+    }
+    void cleanup()
+    {
+        guion->respuestas = {"no"};
+        delete ventana;
+        delete guion;
+    }
+
+    void salidaDelNumeroDeBlancos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("vacio") << "" << "Falta capturar el número de determinaciones del balnco";
+        QTest::newRow("letras") << "ab" << noNumerico;
+        QTest::newRow("uno") << "1" << "Datos fuera de rango, 2-10 determinaciones del blanco";
+        QTest::newRow("once") << "11" << "Datos fuera de rango, 2-10 determinaciones del blanco";
+        QTest::newRow("siete") << "7" << "";
+    }
+    void salidaDelNumeroDeBlancos()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        Pestana(1);
+        Escribe(f->eblanco, texto);
+        Pulsa(Qt::Key_Tab);
+        QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(Foco(), mensaje.isEmpty() ? static_cast<QWidget*>(f->boton1) : f->eblanco);
+        QCOMPARE(Pagina(), 1);
+    }
+
+    void salidaDelNumeroDeNiveles_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("vacio") << "" << "Falta capturar el número de niveles.";
+        QTest::newRow("letras") << "xy" << noNumerico;
+        QTest::newRow("uno") << "1" << "Datos fuera de rango, 2-10 número de niveles";
+        QTest::newRow("once") << "11" << "Datos fuera de rango, 2-10 número de niveles";
+        QTest::newRow("cuatro") << "4" << "";
+    }
+    void salidaDelNumeroDeNiveles()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        Pestana(2);
+        Escribe(f->enivel, texto);
+        Pulsa(Qt::Key_Tab);
+        QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(Foco(), mensaje.isEmpty() ? static_cast<QWidget*>(f->bnivel) : f->enivel);
+    }
+
+    void enterEnLosNumerosSoloConTexto()
+    {
+        Pestana(1);
+        Escribe(f->eblanco, "");
+        ventana->FijaEstado("");
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(Foco(), f->eblanco);
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+        Teclea("5");
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(Foco(), f->boton1);
+        Pestana(2);
+        Escribe(f->enivel, "4");
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(Foco(), f->bnivel);
+    }
+
+    void aceptarBlancosDimensionaLaRejilla()
+    {
+        Pestana(1);
+        f->stgblanco->SetCells(1, 2, "0.5");
+        Escribe(f->eblanco, "7");
+        Pulsa(Qt::Key_Tab);
+        Clic(f->boton1);
+        QCOMPARE(f->stgblanco->RowCount(), 8);
+        QCOMPARE(f->stgblanco->Cells(0, 7), QStringLiteral("7 >>"));
+        QCOMPARE(f->stgblanco->Cells(1, 2), QStringLiteral("0.5"));
+        QVERIFY(f->stgblanco->isEnabled());
+        QVERIFY(Enfocado(f->stgblanco));
+        QVERIFY(guion->mostrados.isEmpty());
+    }
+
+    void entrarABlancosConOtroNumero()
+    {
+        Pestana(1);
+        Clic(f->boton1);
+        Rellena(f->stgblanco, {"1", "2", "3", "4", "5"});
+        Escribe(f->eblanco, "7");
+        Pulsa(Qt::Key_Tab);
+        QCOMPARE(Foco(), f->boton1);
+        f->stgblanco->setFocus();
+        QCOMPARE(guion->Textos(), QStringList{celdasBlancos});
+        QCOMPARE(Foco(), f->eblanco);
+        QCOMPARE(Pagina(), 1);
+    }
+
+    void salidaDeBlancos_data()
+    {
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("fila 3 vacia") << QStringList{"1", "2", "", "4", "5"}
+                                      << "Falta capturar el 3 º dato de los blancos.";
+        QTest::newRow("fila 2 con letra") << QStringList{"1", "x", "3", "4", "5"}
+                                          << "El dato2 no es un valor numérico.";
+        QTest::newRow("completa") << QStringList{"1", "2", "3", "4", "5"} << "";
+    }
+    void salidaDeBlancos()
+    {
+        QFETCH(QStringList, valores);
+        QFETCH(QString, mensaje);
+        Pestana(1);
+        Clic(f->boton1);
+        for (const QString& v : valores) {
+            Teclea(v);
+            Pulsa(Qt::Key_Tab);
+        }
+        QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(Pagina(), 1);
+        QCOMPARE(Enfocado(f->stgblanco), !mensaje.isEmpty());
+        QCOMPARE(f->stgblanco->Row(), 1);
+    }
+
+    void tabEnBlancosAntesYDespuesDeLaUltimaCelda()
+    {
+        Pestana(1);
+        Clic(f->boton1);
+        Rellena(f->stgblanco, {"1", "2", "3", "4", "5"});
+        for (int i = 0; i < 5; ++i)
+            Pulsa(Qt::Key_Tab);
+        QVERIFY(Enfocado(f->stgblanco));
+        QCOMPARE(f->stgblanco->Row(), 1);
+        f->stgblanco->SetCeldaActual(1, 5);
+        Teclea("5");
+        Pulsa(Qt::Key_Tab);
+        QVERIFY(!Enfocado(f->stgblanco));
+        f->boton1->setFocus();
+        Pulsa(Qt::Key_Tab);
+        QVERIFY(Enfocado(f->stgblanco));
+        Pulsa(Qt::Key_Tab);
+        QVERIFY(Enfocado(f->stgblanco));
+        QCOMPARE(f->stgblanco->Row(), 2);
+    }
+
+    void enterEnLaUltimaFilaDeBlancosPasaANiveles()
+    {
+        Pestana(1);
+        Clic(f->boton1);
+        Rellena(f->stgblanco, {"1", "2", "3", "4", "5"});
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(Pagina(), 1);
+        QVERIFY(Enfocado(f->stgblanco));
+        f->stgblanco->SetCeldaActual(1, 5);
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(Pagina(), 2);
+        QCOMPARE(Foco(), f->enivel);
+        QVERIFY(guion->mostrados.isEmpty());
+    }
+
+    void enterEnLaUltimaFilaConUnBlancoFaltante()
+    {
+        Pestana(1);
+        Clic(f->boton1);
+        Rellena(f->stgblanco, {"1", "", "3", "4", "5"});
+        f->stgblanco->SetCeldaActual(1, 5);
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(guion->Textos(), QStringList{"Falta capturar el 2 º dato de los blancos."});
+        QCOMPARE(Pagina(), 1);
+        QVERIFY(Enfocado(f->stgblanco));
+    }
+
+    void entrarANivelesConBlancosDescuadrados()
+    {
+        Pestana(2);
+        f->bnivel->setFocus();
+        f->eblanco->setText("7");
+        f->enivel->setFocus();
+        QCOMPARE(guion->Textos(), QStringList{celdasBlancos});
+        QCOMPARE(Pagina(), 1);
+        QCOMPARE(Foco(), f->eblanco);
+    }
+
+    void salirDeAceptarNiveles()
+    {
+        Pestana(2);
+        f->bnivel->setFocus();
+        Pulsa(Qt::Key_Tab);
+        QVERIFY(!Enfocado(f->stgnivel));
+        f->bnivel->setFocus();
+        Clic(f->bnivel);
+        QVERIFY(Enfocado(f->stgnivel));
+        f->bnivel->setFocus();
+        Pulsa(Qt::Key_Tab);
+        QVERIFY(Enfocado(f->stgnivel));
+    }
+
+    void entrarANivelesConOtroNumero()
+    {
+        Pestana(2);
+        Clic(f->bnivel);
+        RellenaNiveles(f->stgnivel, {"1", "2", "3"}, {"3", "3", "3"});
+        f->enivel->setText("4");
+        f->bnivel->setFocus();
+        f->stgnivel->setFocus();
+        QCOMPARE(guion->Textos(), QStringList{celdasNiveles});
+        QCOMPARE(Foco(), f->enivel);
+    }
+
+    void salidaDeNiveles_data()
+    {
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QStringList>("replicas");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("replica vacia") << QStringList{"1", "2", "3"} << QStringList{"3", "", "3"}
+                                       << "Falta capturar algún dato ";
+        QTest::newRow("valor con letras") << QStringList{"1", "ab", "3"} << QStringList{"3", "3", "3"}
+                                          << "Algún dato no es un valor numérico.";
+        QTest::newRow("completa") << QStringList{"1", "2", "3"} << QStringList{"3", "3", "3"} << "";
+    }
+    void salidaDeNiveles()
+    {
+        QFETCH(QStringList, valores);
+        QFETCH(QStringList, replicas);
+        QFETCH(QString, mensaje);
+        Pestana(2);
+        Clic(f->bnivel);
+        RellenaNiveles(f->stgnivel, valores, replicas);
+        f->stgnivel->SetCeldaActual(3, 2);
+        Teclea("3");
+        Pulsa(Qt::Key_Tab);
+        QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(Foco(), mensaje.isEmpty() ? static_cast<QWidget*>(f->botonr) : f->stgnivel->focusWidget());
+        QVERIFY(mensaje.isEmpty() || Enfocado(f->stgnivel));
+    }
+
+    void enterEnLaUltimaCeldaDeNiveles()
+    {
+        Pestana(2);
+        Clic(f->bnivel);
+        RellenaNiveles(f->stgnivel, {"1", "2", "3"}, {"3", "3", "3"});
+        f->stgnivel->SetCeldaActual(2, 2);
+        Pulsa(Qt::Key_Return);
+        QVERIFY(Enfocado(f->stgnivel));
+        f->stgnivel->SetCeldaActual(3, 2);
+        Pulsa(Qt::Key_Return);
+        QCOMPARE(Foco(), f->botonr);
+        QCOMPARE(Pagina(), 2);
+    }
+
+    void aceptarReplicasApagaGuardarEImprimir()
+    {
+        ventana->AplicaDisponibilidad("stgdatosEnter");
+        PreparaNiveles({"3", "3", "3"});
+        QVERIFY(!ventana->Accion("FileSaveItem")->isEnabled());
+        QVERIFY(!ventana->Accion("FilePrintItem")->isEnabled());
+        QVERIFY(!ventana->Accion("PrintLasser")->isEnabled());
+        QVERIFY(ventana->Accion("mnucalculos")->isEnabled());
+        QVERIFY(!ventana->Accion("mnudunet")->isEnabled());
+        QVERIFY(!ventana->Accion("mnuinforme")->isEnabled());
+        QVERIFY(!f->pmnudunet->isEnabled());
+        QVERIFY(f->stgdatos->isEnabled());
+    }
+
+    void entrarADatosConstruyeLaRejilla()
+    {
+        PreparaNiveles({"2", "3", "1"});
+        EntraADatos();
+        QVERIFY(guion->mostrados.isEmpty());
+        QCOMPARE(f->stgdatos->RowCount(), 7);
+        QCOMPARE(f->stgdatos->Cells(0, 3), QStringLiteral("Nivel 2 , Replica 1"));
+        QCOMPARE(f->stgdatos->Cells(0, 4), QStringLiteral("Nivel 2 , Replica 2"));
+        QCOMPARE(f->stgdatos->Cells(0, 6), QStringLiteral("Nivel 3 , Replica 1"));
+        for (const char* accion : {"FileSaveItem", "FileSaveAsItem", "FilePrintItem", "PrintLasser", "mnucalculos",
+                                   "mnudunet", "mnuinforme"})
+            QVERIFY2(ventana->Accion(accion)->isEnabled(), accion);
+        QVERIFY(f->pmnudunet->isEnabled());
+    }
+
+    void bajarReplicasReetiquetaYConservaValores()
+    {
+        PreparaNiveles({"2", "3", "1"});
+        EntraADatos();
+        Rellena(f->stgdatos, {"1.1", "1.2", "2.1", "2.2", "2.3", "3.1"});
+        Pestana(2);
+        Pulsa(Qt::Key_Tab);
+        Pulsa(Qt::Key_Tab);
+        QVERIFY(Enfocado(f->stgnivel));
+        f->stgnivel->SetCells(2, 2, "1");
+        Clic(f->botonr);
+        EntraADatos();
+        QVERIFY(guion->mostrados.isEmpty());
+        QCOMPARE(f->stgdatos->RowCount(), 5);
+        QCOMPARE(f->stgdatos->Cells(0, 3), QStringLiteral("Nivel 2 , Replica 1"));
+        QCOMPARE(f->stgdatos->Cells(0, 4), QStringLiteral("Nivel 3 , Replica 1"));
+        QCOMPARE(f->stgdatos->Cells(1, 4), QStringLiteral("2.2"));
+    }
+
+    void entrarADatosConNivelesIncompletos_data()
+    {
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QStringList>("replicas");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("valor del nivel 3") << QStringList{"1", "2", ""} << QStringList{"1", "1", "1"}
+                                           << "Falta capturar el valor del nivel 3";
+        QTest::newRow("replica del nivel 2") << QStringList{"1", "2", "3"} << QStringList{"1", "", "1"}
+                                             << "Falta capturar la replica del nivel 2";
+        QTest::newRow("replica no entera") << QStringList{"1", "2", "3"} << QStringList{"1", "2.5", "1"} << noNumerico;
+        QTest::newRow("replicas sin limite") << QStringList{"1", "2", "3"} << QStringList{"1", "99999999", "1"}
+                                             << "El total de réplicas por nivel excede el máximo de 10000 filas de datos.";
+        QTest::newRow("suma negativa") << QStringList{"1", "2", "3"} << QStringList{"1", "-5", "1"}
+                                       << "El número de celdas de captura, no coincide con el número de replicas por nivel.";
+    }
+    void entrarADatosConNivelesIncompletos()
+    {
+        QFETCH(QStringList, valores);
+        QFETCH(QStringList, replicas);
+        QFETCH(QString, mensaje);
+        PreparaNiveles({"3", "3", "3"});
+        RellenaNiveles(f->stgnivel, valores, replicas);
+        EntraADatos();
+        QCOMPARE(guion->Textos(), QStringList{mensaje});
+        QCOMPARE(Pagina(), 2);
+        QVERIFY(Enfocado(f->stgnivel));
+        QVERIFY(ventana->Accion("FileSaveItem")->isEnabled());
+        QVERIFY(f->stgdatos->RowCount() <= 10);
+    }
+
+    void salidaDeDatos_data()
+    {
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("fila 4 vacia") << QStringList{"1", "2", "3", "", "5", "6"} << "Falta capturar el 4 º dato.";
+        QTest::newRow("fila 2 con letras") << QStringList{"1", "ab", "3", "4", "5", "6"}
+                                           << "El dato2 no es un valor numérico.";
+        QTest::newRow("completa") << QStringList{"1", "2", "3", "4", "5", "6"} << "";
+    }
+    void salidaDeDatos()
+    {
+        QFETCH(QStringList, valores);
+        QFETCH(QString, mensaje);
+        PreparaNiveles({"2", "2", "2"});
+        EntraADatos();
+        Rellena(f->stgdatos, valores);
+        f->stgdatos->SetCeldaActual(1, 6);
+        ventana->AplicaDisponibilidad("botonrClick");
+        Teclea("6");
+        QVERIFY(ventana->Accion("FileSaveItem")->isEnabled());
+        QVERIFY(ventana->Accion("PrintDeskjet")->isEnabled());
+        Pulsa(Qt::Key_Tab);
+        QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(Pagina(), 3);
+        QVERIFY(Enfocado(f->stgdatos));
+        QCOMPARE(f->stgdatos->Row(), 1);
+    }
+
+    void teclaEnOtraCeldaDeDatos()
+    {
+        PreparaNiveles({"2", "2", "2"});
+        EntraADatos();
+        ventana->AplicaDisponibilidad("botonrClick");
+        Teclea("1");
+        QVERIFY(ventana->Accion("FilePrintItem")->isEnabled());
+        QVERIFY(ventana->Accion("mnudunet")->isEnabled());
+        QVERIFY(f->pmnudunet->isEnabled());
+        QVERIFY(!ventana->Accion("FileSaveItem")->isEnabled());
+        QVERIFY(!ventana->Accion("PrintLasser")->isEnabled());
+    }
+
+    void otraPestanaSaleDeLaRejillaDeDatos()
+    {
+        PreparaNiveles({"2", "2", "2"});
+        EntraADatos();
+        Pestana(0);
+        QCOMPARE(guion->Textos(), QStringList{"Falta capturar el 1 º dato."});
+        QCOMPARE(Pagina(), 0);
+        f->emetodo->setFocus();
+        QCOMPARE(Foco(), f->emetodo);
+    }
+
+    void validaCapturaEnOrden_data()
+    {
+        QTest::addColumn<QString>("blancos");
+        QTest::addColumn<QString>("niveles");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("sin blancos") << "" << "" << "Falta capturar el número de determinaciones del blanco" << 1
+                                     << "eblanco";
+        QTest::newRow("un blanco") << "1" << "" << "Datos fuera de rango, 2-10 determinaciones del blanco" << 1
+                                   << "eblanco";
+        QTest::newRow("sin niveles") << "5" << "" << "Falta capturar el número de niveles." << 2 << "enivel";
+        QTest::newRow("once niveles") << "5" << "11" << "Datos fuera de rango, 2-10 número de niveles" << 2
+                                      << "enivel";
+        QTest::newRow("cuatro niveles") << "5" << "4" << celdasNiveles << 2 << "enivel";
+        QTest::newRow("completo") << "5" << "3" << "" << 0 << "emetodo";
+    }
+    void validaCapturaEnOrden()
+    {
+        QFETCH(QString, blancos);
+        QFETCH(QString, niveles);
+        QFETCH(QString, mensaje);
+        QFETCH(int, pagina);
+        QFETCH(QString, foco);
+        f->eblanco->setText(blancos);
+        f->enivel->setText(niveles);
+        ValidaCaptura();
+        QCOMPARE(int(errorCaptura), mensaje.isEmpty() ? 0 : 1);
+        QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(Pagina(), pagina);
+        QCOMPARE(Foco()->objectName(), foco);
+    }
+
+    void validaCapturaConNumeroNoEntero()
+    {
+        f->eblanco->setText("ab");
+        bool siguio = false;
+        CorreProtegido([&] {
+            ValidaCaptura();
+            siguio = true;
+        });
+        QVERIFY(!siguio);
+        QCOMPARE(guion->mostrados.size(), 1);
+        QCOMPARE(guion->mostrados[0].tipo, Dialogos::Tipo::Error);
+        QCOMPARE(guion->mostrados[0].texto, QStringLiteral("'ab' is not a valid integer value."));
+    }
+};
+
+QTEST_MAIN(PruebaCaptura)
+#include "prueba_captura.moc"
