@@ -2,8 +2,8 @@
 
 #include "calculo/error_aplicacion.h"
 #include "calculo/estudio.h"
+#include "calculo/numeros.h"
 
-#include <QString>
 #include <limits>
 
 namespace {
@@ -39,4 +39,9 @@ int CuentaAdmitida(qint64 valor, CuentaW9b cuenta)
                                   .arg(valor)
                                   .arg(limite.maximo));
     return int(valor);
+}
+
+int CuentaDeTexto(const QString& texto, CuentaW9b cuenta)
+{
+    return CuentaAdmitida(ConvierteEntero(texto), cuenta);
 }

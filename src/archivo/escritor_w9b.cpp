@@ -58,7 +58,7 @@ void EscribeGenerales(Composicion& c, const Estudio& e)
 void EscribeBlancos(Composicion& c, const Estudio& e)
 {
     c.Escribe(e.blanco, QStringLiteral("Número de determinaciones del blanco"));
-    const int blancos = CuentaAdmitida(ConvierteEntero(e.blanco), CuentaW9b::Blancos);
+    const int blancos = CuentaDeTexto(e.blanco, CuentaW9b::Blancos);
     for (int i = 1; i <= blancos; ++i)
         c.Escribe(e.Blanco(i), Campo("Blanco %1", i));
 }
@@ -66,7 +66,7 @@ void EscribeBlancos(Composicion& c, const Estudio& e)
 int EscribeNiveles(Composicion& c, const Estudio& e)
 {
     c.Escribe(e.nivel, QStringLiteral("Número de niveles de cantidad adicionada"));
-    const int niveles = CuentaAdmitida(ConvierteEntero(e.nivel), CuentaW9b::Niveles);
+    const int niveles = CuentaDeTexto(e.nivel, CuentaW9b::Niveles);
     for (int j = 1; j <= niveles; ++j) {
         c.Escribe(e.ValorNivel(j), Campo("Valor del nivel %1", j));
         c.Escribe(e.ReplicasNivel(j), Campo("Replicación del nivel %1", j));

@@ -1,7 +1,6 @@
 #include "lector_w9b.h"
 
 #include "calculo/error_aplicacion.h"
-#include "calculo/numeros.h"
 #include "cuentas_w9b.h"
 #include "lineas_w9b.h"
 
@@ -9,14 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-
-int LeeCuenta(LectorLineas& lineas, CuentaW9b cuenta, QString* texto = nullptr)
-{
-    const QString linea = lineas.Siguiente();
-    if (texto)
-        *texto = linea;
-    return CuentaAdmitida(ConvierteEntero(linea), cuenta);
-}
 
 [[noreturn]] void ErrorLectura(const QFile& archivo)
 {
@@ -36,13 +27,15 @@ EstudioLeido LeeEstudio(const QByteArray& bytes)
     e.fecha = lineas.Siguiente();
     e.canad = lineas.Siguiente();
     e.recupera = lineas.Siguiente();
-    e.blancos = lineas.Siguientes(LeeCuenta(lineas, CuentaW9b::Blancos, &e.blanco));
-    const int niveles = LeeCuenta(lineas, CuentaW9b::Niveles, &e.nivel);
+    e.blanco = lineas.Siguiente();
+    e.blancos = lineas.Siguientes(CuentaDeTexto(e.blanco, CuentaW9b::Blancos));
+    e.nivel = lineas.Siguiente();
+    const int niveles = CuentaDeTexto(e.nivel, CuentaW9b::Niveles);
     for (int j = 0; j < niveles; ++j) {
         e.valoresNivel.append(lineas.Siguiente());
         e.replicasNivel.append(lineas.Siguiente());
     }
-    leido.filasDatos = LeeCuenta(lineas, CuentaW9b::FilasDatos);
+    leido.filasDatos = CuentaDeTexto(lineas.Siguiente(), CuentaW9b::FilasDatos);
     e.datos = lineas.Siguientes(leido.filasDatos);
     e.datosOcultos = lineas.Siguientes(leido.filasDatos);
     return leido;
