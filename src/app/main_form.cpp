@@ -55,8 +55,9 @@ const TMainForm::EntradaMenu TMainForm::menuPrincipal[] = {
     {"FileMenu", "FileExitItem", "&Salir", "", 8, "Salir del módulo ZORVEK", &TMainForm::FileExit, true},
     {nullptr, "mnucalculos", "&Cálculos", "", 10, "Cálculos de Precisión del sistema", nullptr, true},
     {"mnucalculos", "mnudunet", "&Detección y Cuantificación", "", 11,
-     "Límite de detección y cuantificación del método", nullptr, true},
-    {"mnucalculos", "mnuinforme", "&Informe", "", 19, "Presenta datos y resultados", nullptr, true},
+     "Límite de detección y cuantificación del método", &TMainForm::mnudunetClick, true},
+    {"mnucalculos", "mnuinforme", "&Informe", "", 19, "Presenta datos y resultados", &TMainForm::mnuinformeClick,
+     true},
     {nullptr, "WindowMenu", "&Ventana", "", 20, "Arregla las ventanas presentes", nullptr, true},
     {"WindowMenu", "WindowTileItem", "&Mosaico", "", 20, "Arregla las ventanas en mosaico",
      &TMainForm::WindowTile, true},
@@ -264,7 +265,8 @@ void TMainForm::closeEvent(QCloseEvent* evento)
 
 void TMainForm::FileNew()
 {
-    auto* ventana = new TFinforma(mdi);
+    auto* ventana = new TFinforma;
+    mdi->addSubWindow(ventana);
     Finforma = ventana;
     ventana->Muestra();
     FijaEstado(QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculo/calculo.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
@@ -33,6 +35,8 @@ public:
     void FileExit();
     void WindowTile();
     void WindowCascade();
+    void mnudunetClick();
+    void mnuinformeClick();
 
 protected:
     bool event(QEvent* evento) override;
@@ -55,6 +59,8 @@ private:
     QLabel* Paneld = nullptr;
     QLabel* estado = nullptr;
     QHash<QString, QAction*> acciones;
+    // The record the results and report windows are written from.
+    TResultados resultados;
 };
 
 // The main window of the running program.

@@ -190,6 +190,7 @@ void TFinforma::CreaPaginaDatos(QWidget* pagina)
     pmnudunet->setStatusTip(QStringLiteral("Límite de detección y cuantificación del método"));
     pmnudunet->setEnabled(false);
     ConectaRejilla(stgdatos, &TFinforma::stgdatosKeyPress);
+    ConectaComando(pmnudunet, &QAction::triggered, this, [this] { pmnudunetClick(); });
     alEntrar.insert(stgdatos, &TFinforma::stgdatosEnter);
     alSalir.insert(stgdatos, &TFinforma::stgdatosExit);
     stgdatos->setContextMenuPolicy(Qt::CustomContextMenu);

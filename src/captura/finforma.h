@@ -124,6 +124,7 @@ private:
     void stgdatosExit();
     std::optional<QList<int>> ReplicasPorNivel(int niveles);
     void EtiquetaDatos(const QList<int>& replicas);
+    void pmnudunetClick();
 
     using Manejador = void (TFinforma::*)();
     QHash<QWidget*, Manejador> alEntrar;

@@ -108,3 +108,5 @@ void TFinforma::stgdatosExit()
     if (paginaPedida < 0 || paginaPedida == 3)
         MuestraPagina(3, stgdatos);
 }
+
+void TFinforma::pmnudunetClick() { MainForm->mnudunetClick(); }

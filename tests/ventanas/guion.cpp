@@ -1,6 +1,10 @@
 #include "guion.h"
 
 #include "app/main_form.h"
+#include "captura/finforma.h"
+#include "captura/rejilla.h"
+
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QTest>
@@ -48,4 +52,25 @@ void Teclea(const QString& texto)
 void Pulsa(int tecla, Qt::KeyboardModifiers modificadores)
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), modificadores);
+}
+
+void CargaEjemploTrabajado(TFinforma* f)
+{
+    f->emetodo->setText("Plomo por absorción atómica");
+    f->eanalista->setText("M. Pérez");
+    f->efecha->setText("15/12/2026");
+    f->ecanad->setText("mg");
+    f->erecupera->setText("mg");
+    const QStringList blancos{"0.10", "0.12", "0.09", "0.11", "0.10"};
+    for (int i = 0; i < 5; ++i)
+        f->stgblanco->SetCells(1, i + 1, blancos[i]);
+    for (int i = 1; i <= 3; ++i) {
+        f->stgnivel->SetCells(i, 1, QString::number(i));
+        f->stgnivel->SetCells(i, 2, "3");
+    }
+    const QStringList datos{"0.98", "1.02", "1.01", "2.03", "1.97", "2.00", "2.99", "3.05", "3.01"};
+    for (int r = 0; r < 9; ++r) {
+        f->stgdatos->SetCells(0, r + 1, QStringLiteral("Nivel %1 , Replica %2").arg(r / 3 + 1).arg(r % 3 + 1));
+        f->stgdatos->SetCells(1, r + 1, datos[r]);
+    }
 }

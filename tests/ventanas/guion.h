@@ -28,3 +28,8 @@ void Teclea(const QString& texto);
 void Pulsa(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // The control that has the keyboard focus.
 QWidget* Foco();
+
+class TFinforma;
+// Puts the worked example of the calculation into a data-entry window, as if
+// typed: 5 blanks, 3 levels of 3 replicates, units "mg".
+void CargaEjemploTrabajado(TFinforma* ventana);

@@ -1,0 +1,45 @@
+#include "main_form.h"
+
+#include "captura/finforma.h"
+#include "captura/valida_captura.h"
+#include "resultados/finfo.h"
+#include "resultados/frminforme.h"
+#include "resultados/texto_resultados.h"
+
+#include <QMdiArea>
+
+// Both commands act on the open study only; without a data-entry window they
+// do nothing.
+
+void TMainForm::mnudunetClick()
+{
+    if (!Finforma)
+        return;
+    ValidaCaptura();
+    if (errorCaptura == 1)
+        return;
+    const Estudio estudio = Finforma->Captura();
+    CalculaLimites(estudio, resultados);
+    auto* ventana = new TFinfo;
+    mdi->addSubWindow(ventana);
+    Finfo = ventana;
+    ventana->show();
+    ventana->AgregaLineas(TextoResultados(resultados, estudio.canad));
+}
+
+void TMainForm::mnuinformeClick()
+{
+    if (!Finforma)
+        return;
+    ValidaCaptura();
+    if (errorCaptura == 1)
+        return;
+    auto* ventana = new Tfrminforme;
+    mdi->addSubWindow(ventana);
+    frminforme = ventana;
+    ventana->show();
+    const Estudio estudio = Finforma->Captura();
+    ventana->AgregaEstudio(estudio);
+    CalculaLimites(estudio, resultados);
+    ventana->AgregaLineas(TextoInformeResultados(resultados, estudio.canad));
+}

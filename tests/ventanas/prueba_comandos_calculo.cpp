@@ -1,0 +1,118 @@
+#include "app/main_form.h"
+#include "captura/finforma.h"
+#include "captura/rejilla.h"
+#include "guion.h"
+#include "resultados/finfo.h"
+#include "resultados/frminforme.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+QStringList Lineas(const QPlainTextEdit* memo) { return memo->toPlainText().split('\n'); }
+
+template <typename Ventana>
+int Cuenta(const TMainForm* principal)
+{
+    int n = 0;
+    for (QMdiSubWindow* w : principal->AreaHijas()->subWindowList())
+        n += qobject_cast<Ventana*>(w) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class PruebaComandosCalculo : public QObject {
+    Q_OBJECT
+
+    TMainForm* ventana = nullptr;
+    Guion* guion = nullptr;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
+    void init()
+    {
+        ventana = NuevaVentanaPrincipal();
+        ventana->Accion("FileNewItem")->trigger();
+        CargaEjemploTrabajado(Finforma);
+        ventana->AplicaDisponibilidad("stgdatosEnter");
+        guion = new Guion;
+    }
+    void cleanup()
+    {
+        guion->respuestas = {"no"};
+        delete ventana;
+        delete guion;
+    }
+
+    void resultadosDesdeElMenuYDesdeLaRejilla()
+    {
+        ventana->Accion("mnudunet")->trigger();
+        Finforma->pmnudunet->trigger();
+        QCOMPARE(Cuenta<TFinfo>(ventana), 2);
+        const QStringList lineas = Lineas(Finfo->memo);
+        QCOMPARE(lineas.size(), 19);
+        QCOMPARE(lineas[4], QStringLiteral("PENDIENTE = 1.00667"));
+        QCOMPARE(lineas[8], QStringLiteral("ORDENADA AL ORIGEN = -0.00666667"));
+        QCOMPARE(lineas[16], QStringLiteral("LÍMITE DE DETECCIÓN \"BLANCOS\" = 0.0373766 mg"));
+        QVERIFY(guion->mostrados.isEmpty());
+        QCOMPARE(ventana->Estado(), QString());
+    }
+
+    // Equal level values make both terms of the slope zero: 0 / 0.
+    void unaFallaNoAbreResultados()
+    {
+        for (int i = 1; i <= 3; ++i)
+            Finforma->stgnivel->SetCells(i, 1, "2");
+        ventana->Accion("mnudunet")->trigger();
+        QCOMPARE(Cuenta<TFinfo>(ventana), 0);
+        QCOMPARE(guion->Textos(), QStringList{"Invalid floating point operation."});
+        QCOMPARE(guion->mostrados[0].tipo, Dialogos::Tipo::Error);
+    }
+
+    void estudioIncompletoNoCalcula()
+    {
+        Finforma->eblanco->setText("1");
+        ventana->Accion("mnudunet")->trigger();
+        ventana->Accion("mnuinforme")->trigger();
+        QCOMPARE(Cuenta<TFinfo>(ventana) + Cuenta<Tfrminforme>(ventana), 0);
+        QCOMPARE(guion->Textos(), QStringList(2, "Datos fuera de rango, 2-10 determinaciones del blanco"));
+        QCOMPARE(Finforma->Thojas->currentIndex(), 1);
+    }
+
+    void informeCompleto()
+    {
+        ventana->Accion("mnuinforme")->trigger();
+        const QStringList lineas = Lineas(frminforme->mminforme);
+        QCOMPARE(lineas.size(), 63);
+        QCOMPARE(lineas.constLast(), QStringLiteral("LÍMITE DE CUANTIFICACIÓN \"Blancos\" = 0.113262 mg"));
+    }
+
+    void informeParcialTrasUnaFalla()
+    {
+        Finforma->stgdatos->SetCells(1, 9, "3,01");
+        ventana->Accion("mnuinforme")->trigger();
+        QCOMPARE(Cuenta<Tfrminforme>(ventana), 1);
+        const QStringList lineas = Lineas(frminforme->mminforme);
+        QCOMPARE(lineas.size(), 28 - 3 + 5 + 3 + 9);
+        QCOMPARE(lineas.constLast(), QStringLiteral("Nivel 3 , Replica 3            3,01"));
+        QCOMPARE(guion->Textos(), QStringList{"'3,01' is not a valid floating point value."});
+    }
+
+    void sinVentanaDeCapturaNoHaceNada()
+    {
+        ventana->AplicaDisponibilidad("stgdatosEnter");
+        Finforma->close();
+        QVERIFY(ventana->Accion("mnudunet")->isEnabled());
+        ventana->Accion("mnudunet")->trigger();
+        ventana->Accion("mnuinforme")->trigger();
+        QVERIFY(ventana->AreaHijas()->subWindowList().isEmpty());
+    }
+};
+
+QTEST_MAIN(PruebaComandosCalculo)
+#include "prueba_comandos_calculo.moc"
