@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace Dialogos {
@@ -16,8 +17,14 @@ Respuesta& RespuestaDePrueba()
 
 QWidget* Padre() { return QApplication::activeWindow(); }
 
-QString Archivo(QWidget* padre, Tipo tipo, const QString& titulo, const QString& filtro,
-                const QString& sufijo, const QString& inicial)
+// The default extension is added to a name chosen without one.
+QString ConSufijo(const QString& nombre, const QString& sufijo)
+{
+    return nombre.isEmpty() || !QFileInfo(nombre).suffix().isEmpty() ? nombre : nombre + '.' + sufijo;
+}
+
+QString EligeArchivo(QWidget* padre, Tipo tipo, const QString& titulo, const QString& filtro,
+                     const QString& sufijo, const QString& inicial)
 {
     if (RespuestaDePrueba())
         return RespuestaDePrueba()({tipo, titulo, inicial, filtro, sufijo});
@@ -34,6 +41,12 @@ QString Archivo(QWidget* padre, Tipo tipo, const QString& titulo, const QString&
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return QString();
     return dialogo.selectedFiles().constFirst();
+}
+
+QString Archivo(QWidget* padre, Tipo tipo, const QString& titulo, const QString& filtro,
+                const QString& sufijo, const QString& inicial)
+{
+    return ConSufijo(EligeArchivo(padre, tipo, titulo, filtro, sufijo, inicial), sufijo);
 }
 
 } // namespace

@@ -41,12 +41,13 @@ struct TMainForm::BotonBarra {
 const TMainForm::EntradaMenu TMainForm::menuPrincipal[] = {
     {nullptr, "FileMenu", "&Archivo", "", 1, "Crea,abre,guarda e imrpime un archivo", nullptr, true},
     {"FileMenu", "FileNewItem", "&Nuevo", "Ctrl+N", 2, "Crea un nuevo archivo", &TMainForm::FileNew, true},
-    {"FileMenu", "FileOpenItem", "&Abrir...", "Ctrl+A", 3, "Abre un archivo ya existente", nullptr, true},
+    {"FileMenu", "FileOpenItem", "&Abrir...", "Ctrl+A", 3, "Abre un archivo ya existente", &TMainForm::fileopen,
+     true},
     {"FileMenu", "mnuclose", "C&errar", "", 4, "Cierra la ventana activa", &TMainForm::mnucloseClick, true},
     {"FileMenu", nullptr, nullptr, "", 0, nullptr, nullptr, true},
     {"FileMenu", "FileSaveItem", "&Guardar", "Ctrl+G", 5, "Guarda el archivo", &TMainForm::FileSave, true},
     {"FileMenu", "FileSaveAsItem", "Guardar &como...", "", 6,
-     "Guarda el archivo con un nuevo nombre y/o trayectoria", nullptr, true},
+     "Guarda el archivo con un nuevo nombre y/o trayectoria", &TMainForm::FileSaveAs, true},
     {"FileMenu", nullptr, nullptr, "", 0, nullptr, nullptr, true},
     {"FileMenu", "FilePrintItem", "&Imprimir...", "", 7, "Imprime el archivo actual", nullptr, true},
     {"FilePrintItem", "PrintLasser", "Lasser", "", 0, nullptr, nullptr, true},
@@ -73,7 +74,7 @@ const TMainForm::EntradaMenu TMainForm::menuPrincipal[] = {
 
 const TMainForm::BotonBarra TMainForm::barra[] = {
     {8, 25, "spdnuevo", "Nuevo|Crea un nuevo archivo", &TMainForm::FileNew, true},
-    {40, 25, "spdabrir", "Abrir|Abre un archivo de los blancos", nullptr, true},
+    {40, 25, "spdabrir", "Abrir|Abre un archivo de los blancos", &TMainForm::fileopen, true},
     {64, 25, "spdguardar", "Guardar|Guarda el archivo ", &TMainForm::FileSave, true},
     {96, 23, "spdprint", "Imprimir en Lasser", nullptr, true},
     {128, 23, "spdprint1", "Imprimir en Deskjet", nullptr, false},
@@ -272,8 +273,6 @@ void TMainForm::FileNew()
     FijaEstado(QString());
     AplicaDisponibilidad(Disponibilidad::FileNew);
 }
-
-void TMainForm::FileSave() {}
 
 void TMainForm::mnucloseClick()
 {

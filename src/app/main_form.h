@@ -30,7 +30,9 @@ public:
     QString LineaEstado() const;
 
     void FileNew();
+    void fileopen();
     void FileSave();
+    void FileSaveAs();
     void mnucloseClick();
     void FileExit();
     void WindowTile();
@@ -59,6 +61,10 @@ private:
     QLabel* Paneld = nullptr;
     QLabel* estado = nullptr;
     QHash<QString, QAction*> acciones;
+    // The file names the open and save dialogs start from; the save dialog's
+    // is also the file that Guardar writes, kept equal to the study's caption.
+    QString nombreAbrir;
+    QString nombreGuardar = QStringLiteral("Nuevo");
     // The record the results and report windows are written from.
     TResultados resultados;
 };

@@ -9,6 +9,7 @@
 #include "filtro_teclas.h"
 #include "rastreador_foco.h"
 #include "rejilla.h"
+#include "validador_archivo.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,6 +41,7 @@ QLabel* NuevaEtiqueta(QWidget* pagina, const char* nombre, const QString& texto,
 QLineEdit* NuevoEdit(QWidget* pagina, const char* nombre, const QString& texto, int largo, QRect lugar)
 {
     auto* edit = new QLineEdit(texto, pagina);
+    edit->setValidator(new ValidadorArchivo(edit));
     edit->setObjectName(nombre);
     edit->setMaxLength(largo);
     edit->setGeometry(lugar);
@@ -58,6 +60,7 @@ QPushButton* NuevoBoton(QWidget* pagina, const char* nombre, const QString& text
 Rejilla* NuevaRejilla(QWidget* pagina, const char* nombre, int columnas, int filas, int ancho, QRect lugar)
 {
     auto* rejilla = new Rejilla(columnas, filas, ancho, pagina);
+    rejilla->FijaValidador(new ValidadorArchivo(rejilla));
     rejilla->setObjectName(nombre);
     rejilla->setGeometry(lugar);
     rejilla->setEnabled(false);

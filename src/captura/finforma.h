@@ -27,6 +27,13 @@ public:
     // The study as the window holds it now.
     Estudio Captura() const;
 
+    // Fills the window from a study read from a file: first the edits, then
+    // (after the caller has named the window) the grids, which converts the
+    // replicate counts and can fail; then the window is made read-only.
+    void LlenaCampos(const Estudio& estudio);
+    void LlenaRejillas(const Estudio& estudio, int filasDatos);
+    void SoloLectura();
+
     void FijaPmnudunet(bool activo);
 
     // A failed check: the message, then the page (when one is given) and the

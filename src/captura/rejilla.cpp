@@ -35,6 +35,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
         if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
+            linea->setValidator(rejilla->validadorCeldas);
             auto* self = const_cast<DelegadoRejilla*>(this);
             connect(linea, &QLineEdit::textEdited, self, [self, linea] { emit self->commitData(linea); });
         }

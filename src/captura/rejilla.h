@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QTableWidget>
 
+class QValidator;
+
 // A string grid with one fixed label column 0 and one fixed header row 0,
 // addressed as Cells(column, row) like the study's layout. Cells beyond the
 // column count (the data grid's hidden column 2) are kept but not shown.
@@ -30,6 +32,9 @@ public:
     int Row() const { return currentRow(); }
     void SetCeldaActual(int columna, int fila);
 
+    // The validator of every cell editor; the grid keeps ownership elsewhere.
+    void FijaValidador(const QValidator* validador) { validadorCeldas = validador; }
+
     void FijaOpciones(Opciones opciones);
     Opciones OpcionesActuales() const { return opciones; }
 
@@ -53,6 +58,7 @@ private:
     void SalDeRejilla(bool adelante);
 
     Opciones opciones = Opciones::Creacion;
+    const QValidator* validadorCeldas = nullptr;
     bool reenviandoTecla = false;
     bool saliendo = false;
     QHash<QPair<int, int>, QString> fueraDeRejilla;

@@ -266,8 +266,11 @@ private slots:
         guion.respuestas << respuesta;
         Dispara("FileExitItem");
         QVERIFY(!ventana->isVisible());
-        QCOMPARE(guion.mostrados.size(), 1);
         QCOMPARE(guion.mostrados[0].titulo, QStringLiteral("Guardar archivo?"));
+        // Yes saves: an unnamed study asks for its file name, here cancelled.
+        QCOMPARE(guion.mostrados.size(), respuesta == "si" ? 2 : 1);
+        if (respuesta == "si")
+            QCOMPARE(guion.mostrados[1].tipo, Dialogos::Tipo::Guardar);
         QCOMPARE(ventana->Estado(), QStringLiteral(" "));
     }
 };

@@ -1,0 +1,77 @@
+#include "app/main_form.h"
+
+#include "app/dialogos.h"
+#include "app/disponibilidad.h"
+#include "app/error_estandar.h"
+#include "archivo/escritor_w9b.h"
+#include "archivo/lector_w9b.h"
+#include "captura/finforma.h"
+#include "captura/valida_captura.h"
+
+#include <QMdiArea>
+
+namespace {
+
+const QString filtro = QStringLiteral("Vantro v.w. 3.0 (*.w9b)");
+const QString sufijo = QStringLiteral("w9b");
+
+} // namespace
+
+void TMainForm::fileopen()
+{
+    const QString ruta =
+        Dialogos::ArchivoAbrir(this, QStringLiteral("Abrir Documento"), filtro, sufijo, nombreAbrir);
+    if (ruta.isEmpty())
+        return;
+    nombreAbrir = ruta;
+    CursorEspera espera;
+    auto* ventana = new TFinforma;
+    mdi->addSubWindow(ventana);
+    Finforma = ventana;
+    ventana->Muestra();
+    const EstudioLeido leido = AbreEstudio(ruta);
+    ventana->LlenaCampos(leido.estudio);
+    ventana->setWindowTitle(ruta);
+    nombreGuardar = ruta;
+    ventana->LlenaRejillas(leido.estudio, leido.filasDatos);
+    ventana->SoloLectura();
+    AplicaDisponibilidad(Disponibilidad::fileopen);
+}
+
+void TMainForm::FileSave()
+{
+    if (!Finforma)
+        return;
+    ValidaCaptura();
+    if (errorCaptura == 1)
+        return;
+    if (Finforma->windowTitle() == QLatin1String("Nuevo")) {
+        nombreGuardar = QStringLiteral("Nuevo");
+        FileSaveAs();
+        return;
+    }
+    CursorEspera espera;
+    GuardaEstudio(nombreGuardar, Finforma->Captura());
+    FijaEstado(QString());
+}
+
+// The caption and the save dialog's name change together, and only once the
+// study has been written, so that Guardar never targets a file other than the
+// one the caption names.
+void TMainForm::FileSaveAs()
+{
+    if (!Finforma)
+        return;
+    ValidaCaptura();
+    if (errorCaptura == 1)
+        return;
+    const QString ruta =
+        Dialogos::ArchivoGuardar(this, QStringLiteral("Guardar como"), filtro, sufijo, nombreGuardar);
+    if (ruta.isEmpty())
+        return;
+    CursorEspera espera;
+    GuardaEstudio(ruta, Finforma->Captura());
+    FijaEstado(QString());
+    Finforma->setWindowTitle(ruta);
+    nombreGuardar = ruta;
+}

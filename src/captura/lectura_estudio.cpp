@@ -1,0 +1,57 @@
+#include "finforma.h"
+
+#include "calculo/numeros.h"
+#include "rejilla.h"
+
+#include <QLineEdit>
+
+namespace {
+
+void LlenaColumna(Rejilla* rejilla, int columna, const QStringList& celdas)
+{
+    for (qsizetype i = 0; i < celdas.size(); ++i)
+        rejilla->SetCells(columna, int(i) + 1, celdas[i]);
+}
+
+} // namespace
+
+void TFinforma::LlenaCampos(const Estudio& estudio)
+{
+    emetodo->setText(estudio.metodo);
+    eanalista->setText(estudio.analista);
+    efecha->setText(estudio.fecha);
+    ecanad->setText(estudio.canad);
+    erecupera->setText(estudio.recupera);
+    eblanco->setText(estudio.blanco);
+    enivel->setText(estudio.nivel);
+}
+
+void TFinforma::LlenaRejillas(const Estudio& estudio, int filasDatos)
+{
+    const int blancos = int(estudio.blancos.size());
+    const int niveles = int(estudio.valoresNivel.size());
+    stgblanco->SetRowCount(blancos + 1);
+    stgnivel->SetColCount(niveles + 1);
+    stgdatos->SetRowCount(filasDatos + 1);
+    LlenaColumna(stgblanco, 1, estudio.blancos);
+    EtiquetaBlancos(blancos);
+    for (int j = 1; j <= niveles; ++j) {
+        stgnivel->SetCells(j, 1, estudio.ValorNivel(j));
+        stgnivel->SetCells(j, 2, estudio.ReplicasNivel(j));
+        stgnivel->SetCells(j, 0, QStringLiteral("     Nivel %1").arg(j));
+    }
+    LlenaColumna(stgdatos, 1, estudio.datos);
+    LlenaColumna(stgdatos, 2, estudio.datosOcultos);
+    QList<int> replicas;
+    for (int i = 1; i <= niveles; ++i)
+        replicas << ConvierteEntero(stgnivel->Cells(i, 2));
+    EtiquetaDatos(replicas);
+}
+
+void TFinforma::SoloLectura()
+{
+    for (QLineEdit* campo : {emetodo, eanalista, efecha, ecanad, erecupera, eblanco, enivel})
+        campo->setReadOnly(true);
+    for (Rejilla* rejilla : {stgblanco, stgnivel, stgdatos})
+        rejilla->setEnabled(false);
+}
