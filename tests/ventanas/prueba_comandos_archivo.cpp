@@ -1,0 +1,233 @@
+#include "app/main_form.h"
+#include "captura/finforma.h"
+#include "captura/rejilla.h"
+#include "guion.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray Bytes(const QString& ruta)
+{
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+void Escribe(const QString& ruta, const QByteArray& bytes)
+{
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::WriteOnly));
+    archivo.write(bytes);
+}
+
+// A study file with 2 blanks, 2 levels of 1 and 2 replicates, and 3 data rows.
+QByteArray EstudioPequeno(const QByteArray& replicasNivel2 = "2", const QByteArray& filasDatos = "3")
+{
+    return "Metodo\r\nAna\r\nhoy\r\nmg\r\nug\r\n2\r\n0.1\r\n0.2\r\n2\r\n1\r\n1\r\n2\r\n" + replicasNivel2 + "\r\n"
+           + filasDatos + "\r\n1.1\r\n2.1\r\n2.2\r\n\r\noculto\r\n\r\n";
+}
+
+} // namespace
+
+class PruebaComandosArchivo : public QObject {
+    Q_OBJECT
+
+    TMainForm* ventana = nullptr;
+    Guion* guion = nullptr;
+    QTemporaryDir carpeta;
+
+    QString Ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+    void Dispara(const char* nombre) { ventana->Accion(nombre)->trigger(); }
+    bool Activo(const char* nombre) { return ventana->Accion(nombre)->isEnabled(); }
+
+    void Nuevo()
+    {
+        Dispara("FileNewItem");
+        CargaEjemploTrabajado(Finforma);
+        ventana->AplicaDisponibilidad("stgdatosEnter");
+        ventana->FijaEstado("Modificado");
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
+    // Abrir starts disabled; closing a new window with its close box enables it.
+    void init()
+    {
+        ventana = NuevaVentanaPrincipal();
+        guion = new Guion;
+        Dispara("FileNewItem");
+        Finforma->close();
+    }
+    void cleanup()
+    {
+        guion->respuestas = {"no"};
+        delete ventana;
+        delete guion;
+    }
+
+    void guardarSinNombrePideUnoYCancelar()
+    {
+        Nuevo();
+        Dispara("FileSaveItem");
+        QCOMPARE(guion->mostrados.size(), 1);
+        const Dialogos::Peticion& dialogo = guion->mostrados[0];
+        QCOMPARE(dialogo.tipo, Dialogos::Tipo::Guardar);
+        QCOMPARE(dialogo.titulo, QStringLiteral("Guardar como"));
+        QCOMPARE(dialogo.texto, QStringLiteral("Nuevo"));
+        QCOMPARE(dialogo.filtro, QStringLiteral("Vantro v.w. 3.0 (*.w9b)"));
+        QCOMPARE(dialogo.sufijo, QStringLiteral("w9b"));
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+    }
+
+    void guardarComoYLuegoGuardar()
+    {
+        Nuevo();
+        guion->respuestas << Ruta("estudio");
+        Dispara("FileSaveAsItem");
+        const QString ruta = Ruta("estudio.w9b");
+        QCOMPARE(Finforma->windowTitle(), ruta);
+        QCOMPARE(ventana->Estado(), QString());
+        QVERIFY(Bytes(ruta).startsWith("Plomo por absorci\xf3n at\xf3mica\r\nM. P\xe9rez\r\n"));
+        QCOMPARE(Bytes(ruta).count("\r\n"), 8 + 5 + 6 + 18);
+        Finforma->stgdatos->SetCells(1, 1, "0.99");
+        ventana->FijaEstado("Modificado");
+        Dispara("FileSaveItem");
+        QCOMPARE(guion->mostrados.size(), 1);
+        QCOMPARE(ventana->Estado(), QString());
+        QVERIFY(Bytes(ruta).contains("\r\n0.99\r\n1.02\r\n"));
+    }
+
+    void guardarRechazaUnEstudioIncompleto()
+    {
+        Nuevo();
+        Finforma->enivel->setText("4");
+        Dispara("FileSaveItem");
+        QCOMPARE(guion->Textos(), QStringList{"El número de celdas de captura para los niveles, no coincide con el "
+                                              "número de niveles especificado."});
+        QCOMPARE(Finforma->Thojas->currentIndex(), 2);
+    }
+
+    void unaEscrituraFallidaConservaElArchivo()
+    {
+        Nuevo();
+        guion->respuestas << Ruta("conservado.w9b");
+        Dispara("FileSaveAsItem");
+        const QByteArray antes = Bytes(Ruta("conservado.w9b"));
+        Finforma->stgnivel->SetCells(2, 2, "2.5");
+        ventana->FijaEstado("Modificado");
+        Dispara("FileSaveItem");
+        QCOMPARE(guion->Textos().constLast(), QStringLiteral("'2.5' is not a valid integer value."));
+        QCOMPARE(Bytes(Ruta("conservado.w9b")), antes);
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+    }
+
+    void guardarComoEnUnaCarpetaQueNoLoEs()
+    {
+        Nuevo();
+        Escribe(Ruta("archivo"), "x");
+        guion->respuestas << Ruta("archivo/estudio.w9b");
+        Dispara("FileSaveAsItem");
+        QCOMPARE(guion->mostrados.constLast().tipo, Dialogos::Tipo::Error);
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+        guion->respuestas << "";
+        Dispara("FileSaveItem");
+        QCOMPARE(guion->mostrados.constLast().texto, QStringLiteral("Nuevo"));
+    }
+
+    void abrirMuestraElEstudioSoloParaLeer()
+    {
+        Escribe(Ruta("pequeno.w9b"), EstudioPequeno());
+        ventana->FijaEstado("Modificado");
+        guion->respuestas << Ruta("pequeno.w9b");
+        Dispara("FileOpenItem");
+        QCOMPARE(guion->mostrados[0].titulo, QStringLiteral("Abrir Documento"));
+        QCOMPARE(Finforma->windowTitle(), Ruta("pequeno.w9b"));
+        QCOMPARE(Finforma->emetodo->text(), QStringLiteral("Metodo"));
+        QVERIFY(Finforma->emetodo->isReadOnly());
+        QVERIFY(Finforma->enivel->isReadOnly());
+        QVERIFY(!Finforma->stgdatos->isEnabled());
+        QCOMPARE(Finforma->stgblanco->RowCount(), 3);
+        QCOMPARE(Finforma->stgblanco->Cells(0, 2), QStringLiteral("2 >>"));
+        QCOMPARE(Finforma->stgnivel->ColCount(), 3);
+        QCOMPARE(Finforma->stgnivel->Cells(2, 0), QStringLiteral("     Nivel 2"));
+        QCOMPARE(Finforma->stgdatos->RowCount(), 4);
+        QCOMPARE(Finforma->stgdatos->Cells(0, 3), QStringLiteral("Nivel 2 , Replica 2"));
+        QCOMPARE(Finforma->stgdatos->Cells(1, 3), QStringLiteral("2.2"));
+        QCOMPARE(Finforma->stgdatos->Cells(2, 2), QStringLiteral("oculto"));
+        QCOMPARE(Finforma->stgdatos->Cells(1, 0), QString());
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+        for (const char* activo : {"mnuclose", "FilePrintItem", "PrintLasser", "WindowTileItem"})
+            QVERIFY2(Activo(activo), activo);
+        for (const char* inactivo : {"FileNewItem", "FileOpenItem", "FileSaveItem", "FileSaveAsItem"})
+            QVERIFY2(!Activo(inactivo), inactivo);
+    }
+
+    void abrirYGuardarAlCerrarDevuelveLosMismosBytes()
+    {
+        Escribe(Ruta("vuelta.w9b"), EstudioPequeno());
+        guion->respuestas << Ruta("vuelta.w9b");
+        Dispara("FileOpenItem");
+        ventana->FijaEstado("Modificado");
+        Escribe(Ruta("vuelta.w9b"), "otro");
+        guion->respuestas << "si";
+        Finforma->close();
+        QCOMPARE(Bytes(Ruta("vuelta.w9b")), EstudioPequeno());
+    }
+
+    void abrirConFilasDeDatosDistintasDeLasReplicas()
+    {
+        Escribe(Ruta("cero.w9b"), EstudioPequeno("2", "0"));
+        guion->respuestas << Ruta("cero.w9b");
+        Dispara("FileOpenItem");
+        QCOMPARE(Finforma->stgdatos->RowCount(), 1);
+        Finforma->close();
+        QVERIFY(Activo("FileOpenItem"));
+        Escribe(Ruta("sobra.w9b"), EstudioPequeno("2147483647", "3"));
+        guion->respuestas << Ruta("sobra.w9b");
+        Dispara("FileOpenItem");
+        QCOMPARE(Finforma->stgdatos->RowCount(), 4);
+        QCOMPARE(Finforma->stgdatos->Cells(0, 3), QStringLiteral("Nivel 2 , Replica 2"));
+    }
+
+    void abrirFallido_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("conNombre");
+        QTest::newRow("cuenta de blancos") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\ndos\r\n")
+                                           << "'dos' is not a valid integer value." << false;
+        QTest::newRow("replicas de un nivel") << EstudioPequeno("x") << "'x' is not a valid integer value." << true;
+    }
+    void abrirFallido()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QFETCH(bool, conNombre);
+        Escribe(Ruta("malo.w9b"), bytes);
+        guion->respuestas << Ruta("malo.w9b");
+        Dispara("FileOpenItem");
+        QCOMPARE(guion->mostrados.constLast().texto, error);
+        QVERIFY(Finforma);
+        QCOMPARE(Finforma->windowTitle(), conNombre ? Ruta("malo.w9b") : QStringLiteral("Nuevo"));
+        QVERIFY(!Finforma->emetodo->isReadOnly());
+        QVERIFY(Activo("FileNewItem"));
+        QVERIFY(!Activo("FilePrintItem"));
+    }
+
+    void abrirUnArchivoQueNoExiste()
+    {
+        guion->respuestas << Ruta("no-existe.w9b");
+        Dispara("FileOpenItem");
+        QCOMPARE(guion->mostrados.constLast().tipo, Dialogos::Tipo::Error);
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+    }
+};
+
+QTEST_MAIN(PruebaComandosArchivo)
+#include "prueba_comandos_archivo.moc"
