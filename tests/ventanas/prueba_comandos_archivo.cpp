@@ -2,10 +2,12 @@
 #include "captura/finforma.h"
 #include "captura/rejilla.h"
 #include "guion.h"
+#include "resultados/finfo.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -218,6 +220,18 @@ private slots:
         QVERIFY(!Finforma->emetodo->isReadOnly());
         QVERIFY(Activo("FileNewItem"));
         QVERIFY(!Activo("FilePrintItem"));
+    }
+
+    void elEjemploSeAbreYCalcula()
+    {
+        guion->respuestas << QStringLiteral(CARPETA_EJEMPLOS "/ejemplo_blancos.w9b");
+        Dispara("FileOpenItem");
+        ventana->AplicaDisponibilidad("stgdatosEnter");
+        Dispara("mnudunet");
+        QVERIFY(Finfo);
+        const QStringList lineas = Finfo->memo->toPlainText().split('\n');
+        QCOMPARE(lineas[4], QStringLiteral("PENDIENTE = 1.00667"));
+        QCOMPARE(lineas[17], QStringLiteral("LÍMITE DE CUANTIFICACIÓN \"BLANCOS\" = 0.113262 mg/L"));
     }
 
     void abrirUnArchivoQueNoExiste()
