@@ -97,8 +97,11 @@ TFinforma::TFinforma(QWidget* padre)
 
     Thojas = new QTabWidget;
     Thojas->setObjectName("Thojas");
+    // In the window first, so that every label sizes itself in the window's font.
+    setWidget(Thojas);
     QFont fuenteHojas(QStringLiteral("MS Sans Serif"));
     fuenteHojas.setPixelSize(11);
+    fuenteHojas.setBold(false);
     Thojas->tabBar()->setFont(fuenteHojas);
     const QString titulos[] = {QStringLiteral("Información General"), QStringLiteral("Información de los blancos"),
                                QStringLiteral("Información de niveles"), QStringLiteral("Captura de Datos")};
@@ -112,7 +115,6 @@ TFinforma::TFinforma(QWidget* padre)
     CreaPaginaNiveles(paginas[2]);
     CreaPaginaDatos(paginas[3]);
     Thojas->setCurrentIndex(3);
-    setWidget(Thojas);
     resize(629, 368);
 
     controlesEnOrden = {emetodo, eanalista, efecha, ecanad, erecupera, eblanco, boton1,
@@ -268,10 +270,12 @@ void TFinforma::Sale(QWidget* control)
         CorreProtegido([this, manejador] { (this->*manejador)(); });
 }
 
+// A field that the program sends the focus to has its text selected, so that
+// typing replaces it, as when the user tabs into it.
 void TFinforma::Enfoca(QWidget* control)
 {
     if (control->isVisible() && control->isEnabled())
-        control->setFocus(Qt::OtherFocusReason);
+        control->setFocus(Qt::TabFocusReason);
 }
 
 int TFinforma::PaginaDe(const QWidget* control) const
@@ -286,7 +290,7 @@ int TFinforma::PaginaDe(const QWidget* control) const
 void TFinforma::MuestraPagina(int pagina, QWidget* control)
 {
     if (control->isEnabled())
-        control->setFocus(Qt::OtherFocusReason);
+        control->setFocus(Qt::TabFocusReason);
     const QWidget* foco = focusWidget();
     if (!control->isEnabled() || foco == control || control->isAncestorOf(foco))
         Thojas->setCurrentIndex(pagina);

@@ -16,6 +16,11 @@ TFinfo::TFinfo(QWidget* padre)
     setProperty("contextoAyuda", 11);
     // Only shows the text: no focus, no caret, no selection, no scrolling.
     memo->setEnabled(false);
+    // Disabled only so that it takes no input: its text reads like any other.
+    QPalette paleta = memo->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+    paleta.setColor(QPalette::Disabled, QPalette::Base, paleta.color(QPalette::Active, QPalette::Base));
+    memo->setPalette(paleta);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
