@@ -1,22 +1,15 @@
 #include "main_form.h"
 
 #include "captura/finforma.h"
-#include "captura/valida_captura.h"
 #include "resultados/finfo.h"
 #include "resultados/frminforme.h"
 #include "resultados/texto_resultados.h"
 
 #include <QMdiArea>
 
-// Both commands act on the open study only; without a data-entry window they
-// do nothing.
-
 void TMainForm::mnudunetClick()
 {
-    if (!Finforma)
-        return;
-    ValidaCaptura();
-    if (errorCaptura == 1)
+    if (!EstudioCompleto())
         return;
     const Estudio estudio = Finforma->Captura();
     CalculaLimites(estudio, resultados);
@@ -29,10 +22,7 @@ void TMainForm::mnudunetClick()
 
 void TMainForm::mnuinformeClick()
 {
-    if (!Finforma)
-        return;
-    ValidaCaptura();
-    if (errorCaptura == 1)
+    if (!EstudioCompleto())
         return;
     auto* ventana = new Tfrminforme;
     mdi->addSubWindow(ventana);

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "captura/finforma.h"
+#include "captura/valida_captura.h"
 #include "disponibilidad.h"
 #include "error_estandar.h"
 
@@ -286,6 +287,14 @@ void TMainForm::mnucloseClick()
 }
 
 void TMainForm::FileExit() { close(); }
+
+bool TMainForm::EstudioCompleto()
+{
+    if (!Finforma)
+        return false;
+    ValidaCaptura();
+    return errorCaptura != 1;
+}
 
 void TMainForm::WindowTile() { mdi->tileSubWindows(); }
 

@@ -54,6 +54,9 @@ private:
     void CreaMenu();
     QWidget* CreaBarra();
     QWidget* CreaPanelEstado();
+    // True when a data-entry window is open and its study passes the
+    // completeness check; the check has told the user otherwise.
+    bool EstudioCompleto();
     QAction* NuevaAccion(const QString& nombre, const QString& hint, Orden orden);
 
     QMdiArea* mdi = nullptr;

@@ -6,7 +6,6 @@
 #include "archivo/escritor_w9b.h"
 #include "archivo/lector_w9b.h"
 #include "captura/finforma.h"
-#include "captura/valida_captura.h"
 
 #include <QMdiArea>
 
@@ -40,10 +39,7 @@ void TMainForm::fileopen()
 
 void TMainForm::FileSave()
 {
-    if (!Finforma)
-        return;
-    ValidaCaptura();
-    if (errorCaptura == 1)
+    if (!EstudioCompleto())
         return;
     if (Finforma->windowTitle() == QLatin1String("Nuevo")) {
         nombreGuardar = QStringLiteral("Nuevo");
@@ -60,10 +56,7 @@ void TMainForm::FileSave()
 // one the caption names.
 void TMainForm::FileSaveAs()
 {
-    if (!Finforma)
-        return;
-    ValidaCaptura();
-    if (errorCaptura == 1)
+    if (!EstudioCompleto())
         return;
     const QString ruta =
         Dialogos::ArchivoGuardar(this, QStringLiteral("Guardar como"), filtro, sufijo, nombreGuardar);

@@ -38,6 +38,28 @@ std::optional<int> TFinforma::CuentaDe(QLineEdit* campo)
     return cuenta;
 }
 
+bool TFinforma::CeldasCoinciden(QLineEdit* campo, int celdas, int pagina, const QString& mensaje)
+{
+    const std::optional<int> cuenta = CuentaDe(campo);
+    if (cuenta && *cuenta != celdas)
+        Avisa(mensaje, pagina, campo);
+    return cuenta == celdas;
+}
+
+bool TFinforma::CeldasDeBlancosCoinciden()
+{
+    return CeldasCoinciden(eblanco, stgblanco->RowCount() - 1, 1,
+                           QStringLiteral("El número de celdas de captura para los blancos, no coincide con el "
+                                          "número de blancos especificado."));
+}
+
+bool TFinforma::CeldasDeNivelesCoinciden()
+{
+    return CeldasCoinciden(enivel, stgnivel->ColCount() - 1, 2,
+                           QStringLiteral("El número de celdas de captura para los niveles, no coincide con el "
+                                          "número de niveles especificado."));
+}
+
 std::optional<int> TFinforma::LeeCuentaEnRango(const QLineEdit* campo)
 {
     const std::optional<int> cuenta = LeeEntero(campo->text());

@@ -91,6 +91,11 @@ private:
     // The count of a field as a whole number, or a message and the focus back
     // in the field when it is not one.
     std::optional<int> CuentaDe(QLineEdit* campo);
+    // Whether a count's grid has one cell per counted item; otherwise the
+    // message and the focus back in the count.
+    bool CeldasCoinciden(QLineEdit* campo, int celdas, int pagina, const QString& mensaje);
+    bool CeldasDeBlancosCoinciden();
+    bool CeldasDeNivelesCoinciden();
     // The count of a field when it is a whole number from 2 to 10.
     static std::optional<int> LeeCuentaEnRango(const QLineEdit* campo);
     void EtiquetaBlancos(int n);

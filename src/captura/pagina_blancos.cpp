@@ -32,14 +32,7 @@ void TFinforma::boton1Click()
     HabilitaRejilla(stgblanco);
 }
 
-void TFinforma::stgblancoEnter()
-{
-    const std::optional<int> n = CuentaDe(eblanco);
-    if (n && *n != stgblanco->RowCount() - 1)
-        Avisa(QStringLiteral("El número de celdas de captura para los blancos, no coincide con el número de "
-                             "blancos especificado."),
-              1, eblanco);
-}
+void TFinforma::stgblancoEnter() { CeldasDeBlancosCoinciden(); }
 
 void TFinforma::stgblancoKeyPress(QChar tecla)
 {

@@ -12,16 +12,10 @@
 void TFinforma::stgdatosEnter()
 {
     MainForm->AplicaDisponibilidad(Disponibilidad::stgdatosEnter);
-    const std::optional<int> m = CuentaDe(enivel);
-    if (!m)
+    if (!CeldasDeNivelesCoinciden())
         return;
-    if (*m != stgnivel->ColCount() - 1) {
-        Avisa(QStringLiteral("El número de celdas de captura para los niveles, no coincide con el número de "
-                             "niveles especificado."),
-              2, enivel);
-        return;
-    }
-    for (int i = 1; i <= *m; ++i) {
+    const int m = stgnivel->ColCount() - 1;
+    for (int i = 1; i <= m; ++i) {
         const bool faltaValor = stgnivel->Cells(i, 1).isEmpty();
         if (faltaValor || stgnivel->Cells(i, 2).isEmpty()) {
             Avisa((faltaValor ? QStringLiteral("Falta capturar el valor del nivel %1")
@@ -31,7 +25,7 @@ void TFinforma::stgdatosEnter()
             return;
         }
     }
-    const std::optional<QList<int>> replicas = ReplicasPorNivel(*m);
+    const std::optional<QList<int>> replicas = ReplicasPorNivel(m);
     if (!replicas)
         return;
     long long suma = 0;

@@ -18,14 +18,7 @@ void TFinforma::EtiquetaNiveles(int m)
 
 void TFinforma::enivelKeyPress(QChar tecla) { TeclaGeneral(enivel, tecla, bnivel); }
 
-void TFinforma::enivelEnter()
-{
-    const std::optional<int> n = CuentaDe(eblanco);
-    if (n && *n != stgblanco->RowCount() - 1)
-        Avisa(QStringLiteral("El número de celdas de captura para los blancos, no coincide con el número de "
-                             "blancos especificado."),
-              1, eblanco);
-}
+void TFinforma::enivelEnter() { CeldasDeBlancosCoinciden(); }
 
 void TFinforma::enivelExit()
 {
@@ -50,14 +43,7 @@ void TFinforma::bnivelExit()
         Enfoca(stgnivel);
 }
 
-void TFinforma::stgnivelEnter()
-{
-    const std::optional<int> m = CuentaDe(enivel);
-    if (m && *m != stgnivel->ColCount() - 1)
-        Avisa(QStringLiteral("El número de celdas de captura para los niveles, no coincide con el número de "
-                             "niveles especificado."),
-              2, enivel);
-}
+void TFinforma::stgnivelEnter() { CeldasDeNivelesCoinciden(); }
 
 void TFinforma::stgnivelKeyPress(QChar tecla)
 {
