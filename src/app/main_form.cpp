@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -115,6 +116,8 @@ TMainForm::TMainForm(QWidget* padre)
     fuente.setBold(true);
     setFont(fuente);
     resize(589, 417);
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
 
     mdi = new QMdiArea;
     mdi->setObjectName("AreaHijas");

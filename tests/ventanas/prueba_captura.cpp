@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -144,6 +145,21 @@ private slots:
         Pulsa(Qt::Key_Tab);
         QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
         QCOMPARE(Foco(), mensaje.isEmpty() ? static_cast<QWidget*>(f->bnivel) : f->enivel);
+    }
+
+    void irAOtraVentanaYVolverNoEsSalir()
+    {
+        Pestana(1);
+        Escribe(f->eblanco, "");
+        auto* otra = new VentanaHija;
+        ventana->AreaHijas()->addSubWindow(otra);
+        otra->setWidget(new QLineEdit);
+        otra->show();
+        ventana->AreaHijas()->setActiveSubWindow(otra);
+        otra->widget()->setFocus();
+        ventana->AreaHijas()->setActiveSubWindow(f);
+        QVERIFY(guion->mostrados.isEmpty());
+        QCOMPARE(Foco(), f->eblanco);
     }
 
     void enterEnLosNumerosSoloConTexto()
