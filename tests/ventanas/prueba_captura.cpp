@@ -208,6 +208,18 @@ private slots:
         QCOMPARE(Pagina(), 1);
     }
 
+    void entrarABlancosConUnNumeroQueNoEsEntero()
+    {
+        Pestana(1);
+        f->boton1->setFocus();
+        f->eblanco->setText("ab");
+        f->stgblanco->setEnabled(true);
+        f->stgblanco->setFocus();
+        QCOMPARE(guion->Textos(), QStringList{noNumerico});
+        QCOMPARE(Foco(), f->eblanco);
+        QCOMPARE(f->stgblanco->RowCount(), 6);
+    }
+
     void salidaDeBlancos_data()
     {
         QTest::addColumn<QStringList>("valores");

@@ -3,6 +3,7 @@
 #include "captura/rejilla.h"
 #include "guion.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -94,6 +95,19 @@ private slots:
         Teclea("y");
         QCOMPARE(edit->text(), QString(edit->maxLength(), 'x'));
         QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+    }
+
+    // Only what the study file can hold is typed: the euro sign is one of its
+    // characters, the omega and CJK ideographs are not.
+    void soloCaracteresQueCabenEnElArchivo()
+    {
+        for (const QString& texto : {QStringLiteral("€"), QStringLiteral("Ω"), QStringLiteral("中")}) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, texto);
+            QApplication::sendEvent(Finforma->emetodo, &tecla);
+        }
+        QCOMPARE(Finforma->emetodo->text(), QStringLiteral("€"));
+        Finforma->emetodo->insert(QStringLiteral("añoΩ"));
+        QCOMPARE(Finforma->emetodo->text(), QStringLiteral("€"));
     }
 
     void salirDeUnidadesRecuperadasLasCopiaAlEncabezado()
