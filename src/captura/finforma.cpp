@@ -121,9 +121,9 @@ TFinforma::TFinforma(QWidget* padre)
                         stgblanco, enivel, bnivel, stgnivel, botonr, stgdatos};
     for (qsizetype i = 1; i < controlesEnOrden.size(); ++i)
         setTabOrder(controlesEnOrden[i - 1], controlesEnOrden[i]);
-    auto* filtro = new FiltroEventos(this, [this](QObject* o, QEvent* e) { return FiltraCuaderno(o, e); });
-    Thojas->tabBar()->installEventFilter(filtro);
-    Thojas->installEventFilter(filtro);
+    filtroCuaderno = new FiltroEventos(this, [this](QObject* o, QEvent* e) { return FiltraCuaderno(o, e); });
+    Thojas->tabBar()->installEventFilter(filtroCuaderno);
+    Thojas->installEventFilter(filtroCuaderno);
     rastreador = new RastreadorFoco(this, QList<QWidget*>(controlesEnOrden) << Thojas,
                                     [this](QWidget* c) { Entra(c); }, [this](QWidget* c) { Sale(c); });
     FormCreate();
@@ -206,6 +206,17 @@ void TFinforma::CreaPaginaDatos(QWidget* pagina)
 void TFinforma::ConectaTeclas(QLineEdit* edit, void (TFinforma::*manejador)(QChar))
 {
     new FiltroTeclas(edit, [this, manejador](QChar tecla) { (this->*manejador)(tecla); });
+}
+
+// The controls go while the window is still whole: the focus changes and
+// events of their destruction must reach no handler of a window half gone.
+TFinforma::~TFinforma()
+{
+    delete rastreador;
+    delete filtroCuaderno;
+    QWidget* contenido = widget();
+    setWidget(nullptr);
+    delete contenido;
 }
 
 void TFinforma::ConectaRejilla(Rejilla* rejilla, void (TFinforma::*manejador)(QChar))

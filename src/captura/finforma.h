@@ -20,6 +20,7 @@ class TFinforma : public VentanaHija {
     Q_OBJECT
 public:
     explicit TFinforma(QWidget* padre = nullptr);
+    ~TFinforma() override;
 
     // Shows the window and gives it the focus, which opens page 0.
     void Muestra();
@@ -142,6 +143,7 @@ private:
     QHash<QWidget*, Manejador> alEntrar;
     QHash<QWidget*, Manejador> alSalir;
     RastreadorFoco* rastreador = nullptr;
+    QObject* filtroCuaderno = nullptr;
     QList<QWidget*> controlesEnOrden;
     bool notebookEntrado = false;
     int paginaPedida = -1;
