@@ -32,7 +32,6 @@ QLabel* NuevaEtiqueta(QWidget* pagina, const char* nombre, const QString& texto,
     auto* etiqueta = new QLabel(texto, pagina);
     etiqueta->setObjectName(nombre);
     etiqueta->move(x, y);
-    etiqueta->adjustSize();
     if (destino)
         etiqueta->setBuddy(destino);
     return etiqueta;
@@ -239,6 +238,9 @@ void TFinforma::FormCreate()
 void TFinforma::Muestra()
 {
     show();
+    // Sized once shown, in the font the window really has.
+    for (QLabel* etiqueta : findChildren<QLabel*>())
+        etiqueta->adjustSize();
     if (!rastreador->Activo())
         Thojas->setFocus(Qt::OtherFocusReason);
 }
