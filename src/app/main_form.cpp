@@ -219,7 +219,7 @@ QWidget* TMainForm::CreaPanelEstado()
     };
     StatusLine = nuevoPanel("StatusLine", QString());
     StatusLine->setFixedWidth(336);
-    Paneld = nuevoPanel("Paneld", QStringLiteral("F1 <Ayuda>"));
+    QLabel* Paneld = nuevoPanel("Paneld", QStringLiteral("F1 <Ayuda>"));
     fila->setStretchFactor(Paneld, 1);
     estado = nuevoPanel("estado", QString());
     estado->setFixedWidth(132);

@@ -61,7 +61,6 @@ private:
 
     QMdiArea* mdi = nullptr;
     QLabel* StatusLine = nullptr;
-    QLabel* Paneld = nullptr;
     QLabel* estado = nullptr;
     QHash<QString, QAction*> acciones;
     // The file names the open and save dialogs start from; the save dialog's

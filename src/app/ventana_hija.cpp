@@ -9,6 +9,9 @@ VentanaHija::VentanaHija(QWidget* padre)
     : QMdiSubWindow(padre)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    QFont fuente = font();
+    fuente.setPixelSize(13);
+    setFont(fuente);
 }
 
 void VentanaHija::FormCloseQuery(bool&) {}

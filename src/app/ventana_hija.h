@@ -2,7 +2,7 @@
 
 #include <QMdiSubWindow>
 
-// A child window of the main frame. A close request first asks FormCloseQuery
+// A child window of the main frame, in the 13-pixel system font. A close request first asks FormCloseQuery
 // whether the window may close, then runs FormClose, and frees the window.
 // When the main window closes, only FormCloseQuery is asked.
 class VentanaHija : public QMdiSubWindow {

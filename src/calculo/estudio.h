@@ -11,6 +11,10 @@ inline constexpr int MaximoBlancos = 10;
 inline constexpr int MaximoNiveles = 10;
 inline constexpr int MaximoFilasDatos = 10000;
 
+// The number of blanks and the number of levels both run from 2 to 10.
+static_assert(MaximoBlancos == MaximoNiveles);
+inline bool CuentaEnRango(int cuenta) { return cuenta >= 2 && cuenta <= MaximoBlancos; }
+
 // A snapshot of the data-entry window's texts, taken when a consumer needs the
 // study (completeness check, file writer, calculation, report, pages). The
 // lists hold the grids' cells from row or column 1 on, as many as the grid has;

@@ -12,15 +12,13 @@ namespace {
 
 const QString noNumerico = QStringLiteral("El valor de captura no es un valor numérico.");
 
-bool EnRango(int cuenta) { return cuenta >= 2 && cuenta <= qMin(MaximoBlancos, MaximoNiveles); }
-
 } // namespace
 
 bool TFinforma::CuentaValida(QLineEdit* campo, const QString& faltante, const QString& fueraDeRango)
 {
     const QString texto = campo->text();
     const std::optional<int> cuenta = LeeEntero(texto);
-    const QString mensaje = texto.isEmpty() ? faltante : !cuenta ? noNumerico : !EnRango(*cuenta) ? fueraDeRango : QString();
+    const QString mensaje = texto.isEmpty() ? faltante : !cuenta ? noNumerico : !CuentaEnRango(*cuenta) ? fueraDeRango : QString();
     if (mensaje.isEmpty())
         return true;
     Dialogos::Mensaje(mensaje);
@@ -63,7 +61,7 @@ bool TFinforma::CeldasDeNivelesCoinciden()
 std::optional<int> TFinforma::LeeCuentaEnRango(const QLineEdit* campo)
 {
     const std::optional<int> cuenta = LeeEntero(campo->text());
-    return cuenta && EnRango(*cuenta) ? cuenta : std::nullopt;
+    return cuenta && CuentaEnRango(*cuenta) ? cuenta : std::nullopt;
 }
 
 void TFinforma::HabilitaRejilla(Rejilla* rejilla)

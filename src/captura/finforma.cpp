@@ -90,9 +90,6 @@ TFinforma::TFinforma(QWidget* padre)
     setObjectName("Finforma");
     setWindowTitle(QStringLiteral("Nuevo"));
     setProperty("contextoAyuda", 2);
-    QFont fuente = font();
-    fuente.setPixelSize(13);
-    setFont(fuente);
 
     Thojas = new QTabWidget;
     Thojas->setObjectName("Thojas");

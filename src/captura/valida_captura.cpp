@@ -19,11 +19,7 @@ struct Comprobacion {
     QLineEdit* TFinforma::*foco;
 };
 
-bool FueraDeRango(const QLineEdit* campo)
-{
-    const int cuenta = ConvierteEntero(campo->text());
-    return cuenta < 2 || cuenta > 10;
-}
+bool FueraDeRango(const QLineEdit* campo) { return !CuentaEnRango(ConvierteEntero(campo->text())); }
 
 const Comprobacion comprobaciones[] = {
     {[](const TFinforma& f) { return f.eblanco->text().isEmpty(); },

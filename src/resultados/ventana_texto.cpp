@@ -8,9 +8,6 @@ VentanaTexto::VentanaTexto(const QString& titulo, QSize tamano, const char* nomb
     : VentanaHija(padre), texto(new Memo(nombreMemo)), filaCierre(filaCierre)
 {
     setWindowTitle(titulo);
-    QFont fuente = font();
-    fuente.setPixelSize(13);
-    setFont(fuente);
     setWidget(texto);
     resize(tamano);
 }
