@@ -5,8 +5,13 @@
 #include "cuentas_w9b.h"
 #include "texto_w9b.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <cerrno>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -84,10 +89,43 @@ void EscribeDatos(Composicion& c, const Estudio& e, int niveles)
         c.Escribe(e.DatoOculto(i), Campo("Columna oculta del renglón %1", i));
 }
 
-[[noreturn]] void ErrorEscritura(const QSaveFile& archivo)
+[[noreturn]] void ErrorGuardar(const QSaveFile& archivo, const QString& motivo)
 {
-    throw ErrorAplicacion(QStringLiteral("No se puede guardar el archivo «%1»: %2")
-                              .arg(archivo.fileName(), archivo.errorString()));
+    throw ErrorAplicacion(
+        QStringLiteral("No se puede guardar el archivo «%1»: %2").arg(archivo.fileName(), motivo));
+}
+
+[[noreturn]] void ErrorEscritura(const QSaveFile& archivo) { ErrorGuardar(archivo, archivo.errorString()); }
+
+[[noreturn]] void ErrorSistema(const QSaveFile& archivo)
+{
+    ErrorGuardar(archivo, QString::fromLocal8Bit(std::generic_category().message(errno)));
+}
+
+const QString TamanoDistinto = QStringLiteral("el sistema de archivos no conservó todos los datos");
+
+// A short write is followed by another, so that the one that cannot go on
+// reports why.
+void EscribeTodo(QSaveFile& archivo, const QByteArray& bytes)
+{
+    for (qint64 escritos = 0; escritos < bytes.size();) {
+        const qint64 n = archivo.write(bytes.constData() + escritos, bytes.size() - escritos);
+        if (n <= 0)
+            ErrorEscritura(archivo);
+        escritos += n;
+    }
+}
+
+// The data reach the disk, and the disk counts all of them, before the file
+// takes the target's name: some file systems only find there is no room when
+// the data are flushed.
+void AseguraEnDisco(const QSaveFile& archivo, qint64 tamano)
+{
+    struct stat estado {};
+    if (::fsync(archivo.handle()) != 0 || ::fstat(archivo.handle(), &estado) != 0)
+        ErrorSistema(archivo);
+    if (estado.st_size != tamano)
+        ErrorGuardar(archivo, TamanoDistinto);
 }
 
 } // namespace
@@ -101,13 +139,20 @@ QByteArray ComponeEstudio(const Estudio& estudio)
     return c.Bytes();
 }
 
+// No single step is trusted to report the failure of a later one: a buffered
+// write accepts every byte, and a commit can rename a file whose last flush
+// failed. So the device is unbuffered and each step is checked on its own.
 void GuardaEstudio(QSaveFile& archivo, const Estudio& estudio)
 {
     const QByteArray bytes = ComponeEstudio(estudio);
-    if (!archivo.open(QIODevice::WriteOnly))
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ErrorEscritura(archivo);
-    if (archivo.write(bytes) != bytes.size() || !archivo.commit())
+    EscribeTodo(archivo, bytes);
+    AseguraEnDisco(archivo, bytes.size());
+    if (!archivo.commit())
         ErrorEscritura(archivo);
+    if (QFileInfo(archivo.fileName()).size() != bytes.size())
+        ErrorGuardar(archivo, TamanoDistinto);
 }
 
 void GuardaEstudio(const QString& ruta, const Estudio& estudio)

@@ -15,6 +15,8 @@ class QSaveFile;
 QByteArray ComponeEstudio(const Estudio& estudio);
 
 // Writes the study through the save file and commits it only when every byte
-// has been written; on any error the old file stays as it was.
+// has been written and flushed to the disk, which must hold all of them; on
+// any error before the commit the old file stays as it was and no other file
+// is left. Errors carry the file name and the system's reason.
 void GuardaEstudio(QSaveFile& archivo, const Estudio& estudio);
 void GuardaEstudio(const QString& ruta, const Estudio& estudio);

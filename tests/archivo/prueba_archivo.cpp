@@ -2,6 +2,7 @@
 #include "archivo/lector_w9b.h"
 #include "archivo/texto_w9b.h"
 #include "calculo/error_aplicacion.h"
+#include "disco_lleno.h"
 #include "estudios_prueba.h"
 
 #include <QDir>
@@ -114,6 +115,8 @@ private slots:
     void guardaYAbre();
     void guardadoFallidoConservaArchivo_data();
     void guardadoFallidoConservaArchivo();
+    void guardaEnDiscoLleno_data();
+    void guardaEnDiscoLleno();
     void guardaEnDestinoImposible_data();
     void guardaEnDestinoImposible();
     void abreDestinoNoLegible_data();
@@ -411,6 +414,46 @@ void PruebaArchivo::guardadoFallidoConservaArchivo()
     QCOMPARE(texto, error.contains(QStringLiteral("%1")) ? error.arg(ruta) : error);
     QCOMPARE(Contenido(ruta), anterior);
     QCOMPARE(Entradas(carpeta), QStringList{QStringLiteral("estudio.w9b")});
+}
+
+// On a disk with no room, or room for only part of the file, the save is
+// refused with the system's reason, and the folder holds what it held before.
+void PruebaArchivo::guardaEnDiscoLleno_data()
+{
+    QTest::addColumn<bool>("existia");
+    QTest::addColumn<qint64>("libres");
+    QTest::addColumn<Estudio>("estudio");
+
+    const Estudio largo = EjemploCambiado([](Estudio& e) { e.metodo = QString(6000, QLatin1Char('x')); });
+    QTest::newRow("sobre un estudio, sin sitio") << true << qint64(0) << EstudioEjemplo();
+    QTest::newRow("nombre nuevo, sin sitio") << false << qint64(0) << EstudioEjemplo();
+    QTest::newRow("sobre un estudio, cabe una parte") << true << qint64(4096) << largo;
+    QTest::newRow("nombre nuevo, cabe una parte") << false << qint64(4096) << largo;
+}
+
+void PruebaArchivo::guardaEnDiscoLleno()
+{
+    QFETCH(bool, existia);
+    QFETCH(qint64, libres);
+    QFETCH(Estudio, estudio);
+
+    DiscoLleno disco;
+    if (!disco.Montado())
+        QSKIP(qPrintable(disco.Motivo()));
+    const QString ruta = disco.Ruta(QStringLiteral("estudio.w9b"));
+    const QByteArray anterior = Lineas(LineasEjemplo);
+    if (existia)
+        Crea(ruta, anterior);
+    QVERIFY(disco.Llena(libres));
+
+    const QString texto = TextoDeError([&] { GuardaEstudio(ruta, estudio); });
+    QCOMPARE(texto, QStringLiteral("No se puede guardar el archivo «%1»: No space left on device").arg(ruta));
+    if (existia) {
+        QCOMPARE(Contenido(ruta), anterior);
+        QCOMPARE(disco.Entradas(), (QStringList{QStringLiteral("estudio.w9b"), DiscoLleno::Relleno}));
+    } else {
+        QCOMPARE(disco.Entradas(), QStringList{DiscoLleno::Relleno});
+    }
 }
 
 void PruebaArchivo::guardaEnDestinoImposible_data()
