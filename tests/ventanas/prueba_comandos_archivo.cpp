@@ -1,3 +1,4 @@
+#include "../archivo/disco_lleno.h"
 #include "app/main_form.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"
@@ -140,6 +141,27 @@ private slots:
         guion->respuestas << "";
         Dispara("FileSaveItem");
         QCOMPARE(guion->mostrados.constLast().texto, QStringLiteral("Nuevo"));
+    }
+
+    // Replacing a study on a full disk: the error box names the reason, and the
+    // study on disk, the caption and the marker stay as they were.
+    void guardarComoEnUnDiscoLleno()
+    {
+        DiscoLleno disco;
+        if (!disco.Montado())
+            QSKIP(qPrintable(disco.Motivo()));
+        const QString ruta = disco.Ruta("estudio.w9b");
+        Escribe(ruta, EstudioPequeno());
+        QVERIFY(disco.Llena());
+        Nuevo();
+        guion->respuestas << ruta;
+        Dispara("FileSaveAsItem");
+        QCOMPARE(guion->mostrados.constLast().tipo, Dialogos::Tipo::Error);
+        QCOMPARE(guion->UltimoTexto(), "No se puede guardar el archivo «" + ruta + "»: No space left on device.");
+        QCOMPARE(Bytes(ruta), EstudioPequeno());
+        QCOMPARE(disco.Entradas(), (QStringList{"estudio.w9b", DiscoLleno::Relleno}));
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
     }
 
     void abrirMuestraElEstudioSoloParaLeer()
