@@ -7,6 +7,7 @@
 #include "calculo/numeros.h"
 #include "filtro_eventos.h"
 #include "filtro_teclas.h"
+#include "limite_tecleo.h"
 #include "rastreador_foco.h"
 #include "rejilla.h"
 #include "validador_archivo.h"
@@ -42,7 +43,7 @@ QLineEdit* NuevoEdit(QWidget* pagina, const char* nombre, const QString& texto, 
     auto* edit = new QLineEdit(texto, pagina);
     edit->setValidator(new ValidadorArchivo(edit));
     edit->setObjectName(nombre);
-    edit->setMaxLength(largo);
+    new LimiteTecleo(edit, largo);
     edit->setGeometry(lugar);
     return edit;
 }

@@ -1,6 +1,7 @@
 #include "finforma.h"
 
 #include "calculo/numeros.h"
+#include "limite_tecleo.h"
 #include "rejilla.h"
 
 #include <QLineEdit>
@@ -17,13 +18,13 @@ void LlenaColumna(Rejilla* rejilla, int columna, const QStringList& celdas)
 
 void TFinforma::LlenaCampos(const Estudio& estudio)
 {
-    emetodo->setText(estudio.metodo);
-    eanalista->setText(estudio.analista);
-    efecha->setText(estudio.fecha);
-    ecanad->setText(estudio.canad);
-    erecupera->setText(estudio.recupera);
-    eblanco->setText(estudio.blanco);
-    enivel->setText(estudio.nivel);
+    LimiteTecleo::PonTexto(emetodo, estudio.metodo);
+    LimiteTecleo::PonTexto(eanalista, estudio.analista);
+    LimiteTecleo::PonTexto(efecha, estudio.fecha);
+    LimiteTecleo::PonTexto(ecanad, estudio.canad);
+    LimiteTecleo::PonTexto(erecupera, estudio.recupera);
+    LimiteTecleo::PonTexto(eblanco, estudio.blanco);
+    LimiteTecleo::PonTexto(enivel, estudio.nivel);
 }
 
 void TFinforma::LlenaRejillas(const Estudio& estudio, int filasDatos)

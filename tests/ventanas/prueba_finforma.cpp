@@ -1,4 +1,6 @@
 #include "app/main_form.h"
+#include "archivo/escritor_w9b.h"
+#include "archivo/lector_w9b.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"
 #include "guion.h"
@@ -6,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusTipEvent>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTest>
 
@@ -108,6 +111,61 @@ private slots:
         QCOMPARE(Finforma->emetodo->text(), QStringLiteral("€"));
         Finforma->emetodo->insert(QStringLiteral("añoΩ"));
         QCOMPARE(Finforma->emetodo->text(), QStringLiteral("€"));
+    }
+
+    // A text read from a file is kept whole in its field, however far it goes
+    // past what can be typed there, and is written back unchanged.
+    void textoLeidoMasLargoQueElLimiteQuedaEntero_data()
+    {
+        QTest::addColumn<int>("linea");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("metodo de 61") << 0 << "emetodo" << QString(61, 'm');
+        QTest::newRow("metodo de 10 MB") << 0 << "emetodo" << QString(10'000'000, 'm');
+        QTest::newRow("analista de 61") << 1 << "eanalista" << QString(61, 'a');
+        QTest::newRow("fecha de 21") << 2 << "efecha" << QString(21, 'f');
+        QTest::newRow("fecha de 5000") << 2 << "efecha" << QString(5000, 'f');
+        QTest::newRow("unidades adicionadas de 6") << 3 << "ecanad" << QStringLiteral("mg/kgx");
+        QTest::newRow("unidades recuperadas de 6") << 4 << "erecupera" << QStringLiteral("µg/Lxy");
+        QTest::newRow("blancos de 4 cifras") << 5 << "eblanco" << QStringLiteral("0002");
+        QTest::newRow("niveles de 3 cifras") << 8 << "enivel" << QStringLiteral("002");
+    }
+    void textoLeidoMasLargoQueElLimiteQuedaEntero()
+    {
+        QFETCH(int, linea);
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QStringList lineas = {"metodo", "analista", "fecha", "mg", "mg", "2", "0.1", "0.2", "2", "1", "1",
+                              "2", "2", "3", "1.1", "2.1", "2.2", "", "", ""};
+        lineas[linea] = texto;
+        const QByteArray archivo = QStringEncoder("windows-1252").encode(lineas.join("\r\n") + "\r\n");
+        const EstudioLeido leido = LeeEstudio(archivo);
+        Finforma->LlenaCampos(leido.estudio);
+        Finforma->LlenaRejillas(leido.estudio, leido.filasDatos);
+        Finforma->SoloLectura();
+        auto* edit = Finforma->findChild<QLineEdit*>(campo);
+        QCOMPARE(edit->text(), texto);
+        edit->setFocus();
+        Teclea("z");
+        QCOMPARE(edit->text(), texto);
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+        QVERIFY(ComponeEstudio(Finforma->Captura()) == archivo);
+    }
+
+    // Typing can shorten a long text but never take it past the typing limit.
+    void teclearNoAlargaMasAllaDelLimite()
+    {
+        Estudio estudio;
+        estudio.metodo = QString(70, 'm');
+        Finforma->LlenaCampos(estudio);
+        Finforma->emetodo->setFocus();
+        Finforma->emetodo->end(false);
+        Teclea("x");
+        QCOMPARE(Finforma->emetodo->text().size(), 70);
+        for (int i = 0; i < 15; ++i)
+            Pulsa(Qt::Key_Backspace);
+        Teclea("xyzxyz");
+        QCOMPARE(Finforma->emetodo->text(), QString(55, 'm') + "xyzxy");
     }
 
     void salirDeUnidadesRecuperadasLasCopiaAlEncabezado()
