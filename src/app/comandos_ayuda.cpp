@@ -1,0 +1,110 @@
+#include "comandos_ayuda.h"
+
+#include "ayuda/carpeta_ayuda.h"
+#include "ayuda/ventana_ayuda.h"
+#include "main_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+
+namespace Ayuda {
+
+namespace {
+
+VisorAyuda* visorDePrueba = nullptr;
+
+VisorAyuda& Visor()
+{
+    if (visorDePrueba)
+        return *visorDePrueba;
+    // Owned by the main window, so it goes with it; made only when asked for.
+    static QPointer<TVentanaAyuda> ventana;
+    if (!ventana)
+        ventana = new TVentanaAyuda(CarpetaAyuda(), MainForm);
+    return *ventana;
+}
+
+void Pide(unsigned codigo, int tema = 0)
+{
+    Visor().Atiende(PeticionAyuda{codigo, tema, QString()});
+}
+
+int TemaDe(const QObject* objeto) { return objeto->property("contextoAyuda").toInt(); }
+
+int TemaF1()
+{
+    if (const auto* menu = qobject_cast<const QMenu*>(QApplication::activePopupWidget()))
+        return TemaDeMenu(menu);
+    return TemaDeVentana(QApplication::focusWidget());
+}
+
+class FiltroF1 : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(objeto, evento);
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier)
+            return false;
+        const int tema = TemaF1();
+        if (tema == 0)
+            return false;
+        // Taking the override keeps F1 from reaching Contenido's shortcut.
+        evento->accept();
+        if (evento->type() == QEvent::KeyPress) {
+            while (QWidget* emergente = QApplication::activePopupWidget())
+                emergente->close();
+            Tema(tema);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void FijaVisor(VisorAyuda* visor) { visorDePrueba = visor; }
+
+void Contenido() { Pide(CodigoAyuda::HELP_CONTENTS); }
+
+void Busqueda() { Pide(CodigoAyuda::HELP_PARTIALKEY); }
+
+void ComoUsar() { Pide(CodigoAyuda::HELP_HELPONHELP); }
+
+void Tema(int tema) { Pide(CodigoAyuda::HELP_CONTEXT, tema); }
+
+int TemaDeMenu(const QMenu* menu)
+{
+    if (const QAction* resaltado = menu->activeAction(); resaltado && TemaDe(resaltado) != 0)
+        return TemaDe(resaltado);
+    for (; menu; menu = qobject_cast<const QMenu*>(menu->parentWidget())) {
+        if (TemaDe(menu->menuAction()) != 0)
+            return TemaDe(menu->menuAction());
+    }
+    return 0;
+}
+
+int TemaDeVentana(const QWidget* foco)
+{
+    for (const QWidget* w = foco; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (TemaDe(w) != 0)
+            return TemaDe(w);
+    }
+    return 0;
+}
+
+void InstalaTeclaF1()
+{
+    static QPointer<FiltroF1> filtro;
+    if (!filtro) {
+        filtro = new FiltroF1(qApp);
+        qApp->installEventFilter(filtro);
+    }
+}
+
+} // namespace Ayuda

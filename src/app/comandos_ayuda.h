@@ -1,0 +1,31 @@
+#pragma once
+
+class QMenu;
+class QWidget;
+class VisorAyuda;
+
+// The help commands of the main window and the F1 key. Every request goes,
+// on behalf of the main window, to one viewer: the help window, made on the
+// first request, or whatever a test put in its place.
+namespace Ayuda {
+
+// Puts a viewer in place of the help window; null gives the help window back.
+void FijaVisor(VisorAyuda* visor);
+
+void Contenido();   // Ayuda ▸ Contenido and its button
+void Busqueda();    // Ayuda ▸ Buscar ayuda sobre..., with no keyword chosen
+void ComoUsar();    // Ayuda ▸ Como usar la ayuda
+void Tema(int tema);
+
+// The topic of F1 in an open menu: the highlighted item's, else that of the
+// nearest menu above it that carries one; 0 when none does.
+int TemaDeMenu(const QMenu* menu);
+// The topic of F1 in a window: the focused control's, else that of the
+// nearest control enclosing it, up to its window, that carries one; 0 when none does.
+int TemaDeVentana(const QWidget* foco);
+
+// Makes F1 in an open menu, or in a window that carries a topic, ask for that
+// topic. Elsewhere F1 stays the shortcut of Ayuda ▸ Contenido.
+void InstalaTeclaF1();
+
+} // namespace Ayuda

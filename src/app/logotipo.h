@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+
+// The program's logo drawn at a size, stretched to it.
+QPixmap Logotipo(const QSize& tamano);
+
+// The splash's script face at a pixel size: the face the design names when it
+// is installed, otherwise a calligraphic face that Debian ships (URW Z003), or
+// at least an italic serif.
+QFont FuenteCaligrafica(int pixeles);
