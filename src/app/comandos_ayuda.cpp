@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 
@@ -33,11 +35,22 @@ void Pide(unsigned codigo, int tema = 0)
 
 int TemaDe(const QObject* objeto) { return objeto->property("contextoAyuda").toInt(); }
 
+// The control F1 asks about: the focused one, or, when a child window that
+// takes no focus (the results window) is active, that window.
+const QWidget* Enfocado()
+{
+    if (const QWidget* foco = QApplication::focusWidget())
+        return foco;
+    const QWidget* activa = QApplication::activeWindow();
+    const auto* area = activa ? activa->findChild<QMdiArea*>() : nullptr;
+    return area && area->currentSubWindow() ? area->currentSubWindow() : activa;
+}
+
 int TemaF1()
 {
     if (const auto* menu = qobject_cast<const QMenu*>(QApplication::activePopupWidget()))
         return TemaDeMenu(menu);
-    return TemaDeVentana(QApplication::focusWidget());
+    return TemaDeVentana(Enfocado());
 }
 
 class FiltroF1 : public QObject {
