@@ -14,10 +14,19 @@ public:
 
     QPlainTextEdit* const memo;
 
+    // Also grows the window, never below its design size, until every line
+    // shows whole and unwrapped in the font actually used, and centres it again:
+    // the design size was drawn for narrower fonts, and the memo has no scroll
+    // bars to reach lines pushed out of view.
+    void AgregaLineas(const QStringList& lineas) override;
+
 protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    QSize TamanoParaElTexto() const;
+    void Centra();
+
     bool centrada = false;
 };
 

@@ -15,7 +15,7 @@ public:
     VentanaTexto(const QString& titulo, QSize tamano, const char* nombreMemo, const char* filaCierre,
                  QWidget* padre);
 
-    void AgregaLineas(const QStringList& lineas);
+    virtual void AgregaLineas(const QStringList& lineas);
 
     void FormClose() override;
 

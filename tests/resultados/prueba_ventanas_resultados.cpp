@@ -4,6 +4,7 @@
 #include "ejemplo_trabajado.h"
 #include "resultados/finfo.h"
 #include "resultados/frminforme.h"
+#include "resultados/texto_resultados.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,10 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
+#include <QTextLayout>
 
 namespace {
 
@@ -112,6 +117,38 @@ private slots:
         QVERIFY(qAbs(hija->x() - (area.width() - hija->width()) / 2) <= 1);
         QVERIFY(qAbs(hija->y() - (area.height() - hija->height()) / 2) <= 1);
         QCOMPARE(hija->property("contextoAyuda").toInt(), 11);
+    }
+
+    // The widest numbers the format writes: every line shows whole on one
+    // row, the two limits included, in a window no smaller than its design
+    // size and still centred.
+    void resultadosMuestranCadaLineaEntera()
+    {
+        TResultados resultados;
+        double* campos[] = {&resultados.promedioBlancos, &resultados.desvBlancos, &resultados.pendiente,
+                            &resultados.limSupPendiente, &resultados.limInfPendiente, &resultados.ordenada,
+                            &resultados.limSupOrdenada, &resultados.limInfOrdenada, &resultados.desvRegresion,
+                            &resultados.coefVariacion, &resultados.coefDeterminacion, &resultados.limDeteccion,
+                            &resultados.limCuantificacion};
+        for (double* campo : campos)
+            *campo = -1.23456789e-15;
+        auto* hija = static_cast<TFinfo*>(Abre(Resultados));
+        hija->AgregaLineas(TextoResultados(resultados, QStringLiteral("mg/kg")));
+        QCoreApplication::processEvents();
+        QVERIFY(hija->width() >= 540 && hija->height() >= 291);
+        const QPlainTextEdit* memo = hija->memo;
+        QCOMPARE(memo->blockCount(), 19);
+        for (QTextBlock bloque = memo->document()->begin(); bloque.isValid(); bloque = bloque.next()) {
+            // Lays the line out again at the memo's present width.
+            memo->document()->documentLayout()->blockBoundingRect(bloque);
+            QVERIFY2(bloque.layout()->lineCount() == 1, qPrintable(bloque.text()));
+            const QRect finDeLinea = memo->cursorRect(QTextCursor(bloque));
+            QVERIFY2(finDeLinea.bottom() < memo->viewport()->height(), qPrintable(bloque.text()));
+        }
+        QVERIFY(memo->document()->findBlockByNumber(17).text().endsWith(QStringLiteral(" -1.23457E-15 mg/kg")));
+        const QSize area = ventana->AreaHijas()->viewport()->size();
+        QVERIFY(qAbs(hija->x() - qMax(0, (area.width() - hija->width()) / 2)) <= 1);
+        QVERIFY(qAbs(hija->y() - qMax(0, (area.height() - hija->height()) / 2)) <= 1);
     }
 
     // Empty lines count, at the start of the text as anywhere else.
