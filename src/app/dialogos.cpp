@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace Dialogos {
 
@@ -95,6 +97,25 @@ QString ArchivoGuardar(QWidget* padre, const QString& titulo, const QString& fil
                        const QString& sufijo, const QString& inicial)
 {
     return Archivo(padre, Tipo::Guardar, titulo, filtro, sufijo, inicial);
+}
+
+bool Imprimir(QWidget* padre, QPrinter& impresora)
+{
+    if (!RespuestaDePrueba()) {
+        QPrintDialog dialogo(&impresora, padre);
+        return dialogo.exec() == QDialog::Accepted;
+    }
+    const QString respuesta = RespuestaDePrueba()({Tipo::Imprimir, TituloAplicacion(), impresora.printerName(), {}, {}});
+    if (respuesta.isEmpty())
+        return false;
+    if (QFileInfo(respuesta).isAbsolute()) {
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(respuesta);
+    } else {
+        impresora.setOutputFormat(QPrinter::NativeFormat);
+        impresora.setPrinterName(respuesta);
+    }
+    return true;
 }
 
 } // namespace Dialogos

@@ -3,13 +3,14 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
-// Every message box and file dialog of the program goes through here, so that
+// Every message box, file dialog and print dialog of the program goes through here, so that
 // tests can answer them from a script instead of blocking.
 namespace Dialogos {
 
-enum class Tipo { Mensaje, Pregunta, Error, Abrir, Guardar };
+enum class Tipo { Mensaje, Pregunta, Error, Abrir, Guardar, Imprimir };
 
 struct Peticion {
     Tipo tipo;
@@ -20,7 +21,9 @@ struct Peticion {
 };
 
 // A test's answer: "si" or "no" for a question, a full file name (empty to
-// cancel) for a file dialog; ignored for plain and error boxes.
+// cancel) for a file dialog; for the print dialog, empty to cancel, a full
+// file name to print to that PDF file, or a printer's name; ignored for plain
+// and error boxes.
 using Respuesta = std::function<QString(const Peticion&)>;
 void FijaRespuestaDePrueba(Respuesta respuesta);
 
@@ -38,5 +41,7 @@ QString ArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtr
                      const QString& sufijo, const QString& inicial);
 QString ArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
                        const QString& sufijo, const QString& inicial);
+// The platform's print dialog on `impresora`; false when the user cancels.
+bool Imprimir(QWidget* padre, QPrinter& impresora);
 
 } // namespace Dialogos

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "hoja_estudio.h"
+
+#include "calculo/calculo.h"
+
+#include <QDialog>
+#include <memory>
+
+class QButtonGroup;
+class QGroupBox;
+class QPainter;
+class QPrinter;
+class QPushButton;
+
+// What the two print option dialogs share: the choice between the general-
+// information page and the results page, "Aceptar" to print the chosen page
+// as one job, "Cancelar" to hide. Closing only hides, so the choice stays
+// for the next use; the dialog lives for the whole run.
+class DialogoOpciones : public QDialog {
+    Q_OBJECT
+public:
+    // The radio choice: 0 the general-information page, 1 the results page.
+    int ItemIndex() const;
+    void FijaItemIndex(int item);
+
+    // Shows the dialog without waiting, or brings it to the front.
+    void Muestra();
+
+    // Controls, named as in the dialog's design.
+    QGroupBox* opcion = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+protected:
+    DialogoOpciones(QWidget* padre, const QString& tituloOpcion, int puntosPorPulgada);
+    ~DialogoOpciones() override;
+
+    // The family's two pages.
+    virtual void ImprimeGeneral(QPainter& pintor, const HojaEstudio& hoja) = 0;
+    virtual void ImprimeLimites(QPainter& pintor, const HojaEstudio& hoja, const TResultados& resultados) = 0;
+
+private:
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    QButtonGroup* items = nullptr;
+    int puntosPorPulgada;
+    // Built at the first "Aceptar", so that start-up never asks the print
+    // system anything; it keeps the print dialog's choices from job to job.
+    std::unique_ptr<QPrinter> impresora;
+    // The record the results page is printed from, recalculated at each print.
+    TResultados resultados;
+};

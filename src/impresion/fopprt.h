@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dialogo_opciones.h"
+
+// The laser print options.
+class TFopprt1 : public DialogoOpciones {
+    Q_OBJECT
+public:
+    explicit TFopprt1(QWidget* padre = nullptr);
+
+protected:
+    void ImprimeGeneral(QPainter& pintor, const HojaEstudio& hoja) override;
+    void ImprimeLimites(QPainter& pintor, const HojaEstudio& hoja, const TResultados& resultados) override;
+};
+
+// The deskjet print options.
+class TFopprt : public DialogoOpciones {
+    Q_OBJECT
+public:
+    explicit TFopprt(QWidget* padre = nullptr);
+
+protected:
+    void ImprimeGeneral(QPainter& pintor, const HojaEstudio& hoja) override;
+    void ImprimeLimites(QPainter& pintor, const HojaEstudio& hoja, const TResultados& resultados) override;
+};
+
+// The two dialogs, created hidden at start-up and living for the whole run.
+extern TFopprt1* Fopprt1;
+extern TFopprt* Fopprt;
+
+// Creates Fopprt1, then Fopprt, hidden, owned by the main window. Building
+// them asks the print system nothing.
+void CreaDialogosImpresion(QWidget* ventanaPrincipal);
+// Shows the laser options, with no completeness check.
+void MuestraOpcionesLasser();
+// Shows the deskjet options; the caller has run the completeness check.
+void MuestraOpcionesDeskjet();

@@ -1,0 +1,25 @@
+#include "hoja_finforma.h"
+
+#include "captura/finforma.h"
+#include "captura/rejilla.h"
+
+namespace {
+
+CeldasRejilla Celdas(const Rejilla& rejilla)
+{
+    QList<QStringList> columnas;
+    for (int c = 0; c < rejilla.ColCount(); ++c) {
+        QStringList columna;
+        for (int r = 0; r < rejilla.RowCount(); ++r)
+            columna << rejilla.Cells(c, r);
+        columnas << columna;
+    }
+    return CeldasRejilla(std::move(columnas));
+}
+
+} // namespace
+
+HojaEstudio LeeHoja(const TFinforma& ventana)
+{
+    return {ventana.Captura(), Celdas(*ventana.stgblanco), Celdas(*ventana.stgnivel), Celdas(*ventana.stgdatos)};
+}

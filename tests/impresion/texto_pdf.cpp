@@ -1,0 +1,76 @@
+#include "texto_pdf.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+QString Entidades(QString texto)
+{
+    texto.replace("&quot;", "\"").replace("&apos;", "'").replace("&lt;", "<").replace("&gt;", ">");
+    return texto.replace("&amp;", "&");
+}
+
+QStringList Partes(const QString& frase) { return frase.simplified().split(' ', Qt::SkipEmptyParts); }
+
+} // namespace
+
+QList<QList<Palabra>> LeePdf(const QString& archivo)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", archivo, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
+        QTest::qFail("pdftotext (poppler-utils) no pudo leer el PDF", __FILE__, __LINE__);
+        return {};
+    }
+    static const QRegularExpression pagina("<page ");
+    static const QRegularExpression palabra(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<QList<Palabra>> paginas;
+    for (const QString& linea : QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n')) {
+        if (linea.contains(pagina))
+            paginas.append(QList<Palabra>());
+        const QRegularExpressionMatch m = palabra.match(linea);
+        if (m.hasMatch() && !paginas.isEmpty())
+            paginas.last().append({Entidades(m.captured(5)), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                   m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return paginas;
+}
+
+QList<Palabra> Pagina::EnLinea(qint64 linea) const
+{
+    const double arriba = margenY + Puntos(double(linea * L));
+    QList<Palabra> en;
+    for (const Palabra& p : palabras)
+        if (p.yMin >= arriba - Puntos(L) / 4 && p.yMin < arriba + Puntos(L) / 2)
+            en << p;
+    std::stable_sort(en.begin(), en.end(), [](const Palabra& a, const Palabra& b) { return a.xMin < b.xMin; });
+    return en;
+}
+
+QList<QPair<double, double>> Pagina::Todas(const QString& frase, qint64 linea) const
+{
+    const QStringList partes = Partes(frase);
+    const QList<Palabra> en = EnLinea(linea);
+    QList<QPair<double, double>> halladas;
+    for (qsizetype i = 0; i + partes.size() <= en.size(); ++i) {
+        bool igual = true;
+        for (qsizetype j = 0; j < partes.size() && igual; ++j)
+            igual = en[i + j].texto == partes[j];
+        if (igual)
+            halladas.append({en[i].xMin, en[i + partes.size() - 1].xMax});
+    }
+    return halladas;
+}
+
+std::optional<QPair<double, double>> Pagina::Busca(const QString& frase, qint64 linea) const
+{
+    const QList<QPair<double, double>> halladas = Todas(frase, linea);
+    if (halladas.isEmpty())
+        return std::nullopt;
+    return halladas.first();
+}
+
