@@ -236,9 +236,12 @@ void TFinforma::FormCreate()
 void TFinforma::Muestra()
 {
     show();
-    // Sized once shown, in the font the window really has.
+    // Sized once shown, in the font the window really has: a caption wider
+    // than the design size grows its control to the right, never shrinks it.
     for (QLabel* etiqueta : findChildren<QLabel*>())
         etiqueta->adjustSize();
+    for (QPushButton* boton : findChildren<QPushButton*>())
+        boton->resize(boton->size().expandedTo(boton->sizeHint()));
     if (!rastreador->Activo())
         Thojas->setFocus(Qt::OtherFocusReason);
 }

@@ -6,7 +6,9 @@
 #include "guion.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusTipEvent>
 #include <QStringEncoder>
 #include <QTabWidget>
@@ -35,6 +37,20 @@ private slots:
         QCOMPARE(Finforma->Thojas->currentIndex(), 0);
         QCOMPARE(Foco(), Finforma->emetodo);
         QCOMPARE(Finforma->Thojas->tabText(1), QStringLiteral("Información de los blancos"));
+    }
+
+    // Captions show whole in the font the window really has.
+    void botonesYEtiquetasMuestranSuTextoEntero()
+    {
+        const auto botones = Finforma->findChildren<QPushButton*>();
+        QCOMPARE(botones.size(), 3);
+        for (const QPushButton* boton : botones) {
+            QVERIFY2(boton->width() >= boton->sizeHint().width(), qPrintable(boton->text()));
+            QVERIFY2(boton->height() == 33, qPrintable(boton->text()));
+        }
+        for (const QLabel* etiqueta : Finforma->findChildren<QLabel*>())
+            QVERIFY2(etiqueta->width() >= etiqueta->sizeHint().width(), qPrintable(etiqueta->text()));
+        QCOMPARE(Finforma->botonr->pos(), QPoint(200, 219));
     }
 
     void etiquetasDeCreacion()
