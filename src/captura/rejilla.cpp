@@ -1,5 +1,6 @@
 #include "rejilla.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -214,19 +215,38 @@ void Rejilla::keyPressEvent(QKeyEvent* evento)
 void Rejilla::focusInEvent(QFocusEvent* evento)
 {
     QTableWidget::focusInEvent(evento);
-    AbreEditor();
+    PideEditor();
 }
 
 void Rejilla::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
     QTableWidget::currentChanged(actual, anterior);
     if (hasFocus())
-        AbreEditor();
+        PideEditor();
+}
+
+// The focus reaching the grid runs the window's Enter and Exit checks, and a
+// message box they show runs a nested event loop that can close and delete an
+// editor Qt is still giving the focus to. So the editor opens from the event
+// loop once the focus has settled, and only while the grid still has it; a
+// call pending on a grid that is destroyed is dropped with it.
+void Rejilla::PideEditor()
+{
+    if (editorPedido)
+        return;
+    editorPedido = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            editorPedido = false;
+            AbreEditor();
+        },
+        Qt::QueuedConnection);
 }
 
 void Rejilla::AbreEditor()
 {
-    if (saliendo || !isEnabled())
+    if (saliendo || !isEnabled() || !hasFocus() || QApplication::activeModalWidget())
         return;
     const QModelIndex actual = currentIndex();
     if (actual.isValid() && (actual.flags() & Qt::ItemIsEditable) && state() != EditingState)

@@ -54,6 +54,7 @@ protected:
 private:
     friend class DelegadoRejilla;
     void PreparaCeldas();
+    void PideEditor();
     void AbreEditor();
     void SalDeRejilla(bool adelante);
 
@@ -61,6 +62,7 @@ private:
     const QValidator* validadorCeldas = nullptr;
     bool reenviandoTecla = false;
     bool saliendo = false;
+    bool editorPedido = false;
     QHash<QPair<int, int>, QString> fueraDeRejilla;
 };
 
