@@ -43,14 +43,6 @@ QString Campo(const char* nombre, int i)
     return QString::fromUtf8(nombre).arg(i);
 }
 
-qint64 SumaReplicas(const Estudio& estudio, int niveles)
-{
-    qint64 suma = 0;
-    for (int j = 1; j <= niveles; ++j)
-        suma += ConvierteEntero(estudio.ReplicasNivel(j));
-    return suma;
-}
-
 void EscribeGenerales(Composicion& c, const Estudio& e)
 {
     c.Escribe(e.metodo, QStringLiteral("Nombre del método"));
@@ -81,7 +73,7 @@ int EscribeNiveles(Composicion& c, const Estudio& e)
 
 void EscribeDatos(Composicion& c, const Estudio& e, int niveles)
 {
-    const int filas = CuentaAdmitida(SumaReplicas(e, niveles), CuentaW9b::FilasDatos);
+    const int filas = CuentaAdmitida(e.SumaReplicas(niveles), CuentaW9b::FilasDatos);
     c.Escribe(QString::number(filas), QStringLiteral("Número de renglones de datos"));
     for (int i = 1; i <= filas; ++i)
         c.Escribe(e.Dato(i), Campo("Cantidad recuperada del renglón %1", i));

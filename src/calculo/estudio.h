@@ -42,5 +42,10 @@ struct Estudio {
     QString Dato(int i) const { return Celda(datos, i); }
     QString DatoOculto(int i) const { return Celda(datosOcultos, i); }
 
+    // The replicate counts of levels 1 to `niveles`, each converted as a whole
+    // number (raising its conversion error), summed wide so that no count can
+    // overflow the sum.
+    qint64 SumaReplicas(int niveles) const;
+
     static QString Celda(const QStringList& celdas, int i);
 };

@@ -57,14 +57,6 @@ void AcumulaNiveles(const Estudio& estudio, Sumas& s, int niveles)
     }
 }
 
-long long CuentaReplicas(const Estudio& estudio, int niveles)
-{
-    long long total = 0;
-    for (int i = 1; i <= niveles; ++i)
-        total += ConvierteEntero(estudio.ReplicasNivel(i));
-    return total;
-}
-
 } // namespace
 
 Sumas ReuneSumas(const Estudio& estudio)
@@ -74,6 +66,6 @@ Sumas ReuneSumas(const Estudio& estudio)
     AcumulaBlancos(estudio, s);
     const int niveles = ConvierteEntero(estudio.nivel);
     AcumulaNiveles(estudio, s, niveles);
-    s.replicas = CuentaReplicas(estudio, niveles);
+    s.replicas = estudio.SumaReplicas(niveles);
     return s;
 }

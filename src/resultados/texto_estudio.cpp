@@ -26,23 +26,13 @@ void AgregaNiveles(const Estudio& e, QStringList& lineas)
                       + e.ReplicasNivel(i);
 }
 
-// Summed wide, so that no count of the levels grid can overflow it.
-qint64 TotalReplicas(const Estudio& e)
-{
-    qint64 total = 0;
-    const int niveles = ConvierteEntero(e.nivel);
-    for (int i = 1; i <= niveles; ++i)
-        total += ConvierteEntero(e.ReplicasNivel(i));
-    return total;
-}
-
 void AgregaDatos(const Estudio& e, QStringList& lineas)
 {
     // A replicate count can be retyped after the data grid was built. No grid
     // holds more rows than MaximoFilasDatos, and the calculation that follows
     // fails on the first row beyond the grid, so rows past that bound would
     // only be empty lines: stopping there keeps a huge count from hanging.
-    const qint64 filas = std::min<qint64>(TotalReplicas(e), MaximoFilasDatos);
+    const qint64 filas = std::min<qint64>(e.SumaReplicas(ConvierteEntero(e.nivel)), MaximoFilasDatos);
     lineas << Espacios(42) + e.recupera;
     for (int r = 1; r <= filas; ++r)
         lineas << e.EtiquetaDato(r) + Espacios(12) + e.Dato(r);

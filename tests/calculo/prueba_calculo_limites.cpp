@@ -4,6 +4,8 @@
 #include "estudios.h"
 
 #include <QLocale>
+
+#include <cmath>
 #include <QTest>
 
 namespace {
@@ -321,6 +323,32 @@ private slots:
         QCOMPARE(r.limSupPendiente, 1.0);
         QCOMPARE(r.limInfPendiente, 1.0);
         QCOMPARE(FormatoResultado(r.promedioBlancos), QStringLiteral("0.104"));
+    }
+    // A reference regression with certified results (NIST StRD "Norris": 36
+    // points, taken here as 36 levels of one replicate each). Sums are held
+    // as doubles, so the slope keeps all 15 digits while the derived values
+    // lose a few to cancellation in the sums.
+    void rectaDeReferenciaCertificada()
+    {
+        const QStringList x = {"0.2",   "337.4", "118.2", "884.6", "10.1",  "226.5", "666.3", "996.3", "448.6",
+                               "777.0", "558.2", "0.4",   "0.6",   "775.5", "666.9", "338.0", "447.5", "11.6",
+                               "556.0", "228.1", "995.8", "887.6", "120.2", "0.3",   "0.3",   "556.8", "339.1",
+                               "887.2", "999.0", "779.0", "11.1",  "118.3", "229.2", "669.1", "448.9", "0.5"};
+        const QStringList y = {"0.1",   "338.8", "118.1", "888.0", "9.2",   "228.1", "668.5", "998.5", "449.1",
+                               "778.9", "559.2", "0.3",   "0.1",   "778.1", "668.8", "339.3", "448.9", "10.8",
+                               "557.7", "228.3", "998.0", "888.8", "119.6", "0.3",   "0.6",   "557.6", "339.3",
+                               "888.0", "998.5", "778.9", "10.2",  "117.6", "228.9", "668.4", "449.2", "0.2"};
+        TResultados r;
+        CalculaLimites(NuevoEstudio({"0.1", "0.2"}, x, QStringList(36, "1"), y), r);
+        const auto relativo = [](double valor, double certificado) {
+            return std::fabs((valor - certificado) / certificado);
+        };
+        QVERIFY(relativo(r.pendiente, 1.00211681802045) < 5e-15);
+        QVERIFY(relativo(r.ordenada, -0.262323073774029) < 1e-9);
+        QVERIFY(relativo(r.pendiente / r.tPendiente, 0.429796848199937e-3) < 1e-9);
+        QVERIFY(relativo(r.desvOrdenada, 0.232818234301152) < 1e-9);
+        QVERIFY(relativo(r.desvRegresion, 0.884796396144373) < 1e-9);
+        QVERIFY(std::fabs(r.coefDeterminacion - 0.999993745883712) < 1e-12);
     }
 };
 
