@@ -62,7 +62,8 @@ private slots:
     void unaPaginaPorTema()
     {
         QHash<int, QString> vistos;
-        for (const PaginaAyuda& p : CatalogoAyuda(carpeta).Paginas()) {
+        const CatalogoAyuda catalogo(carpeta);
+        for (const PaginaAyuda& p : catalogo.Paginas()) {
             QVERIFY2(!p.titulo.isEmpty(), qPrintable(p.archivo + " no tiene título"));
             if (p.tema != 0) {
                 QVERIFY2(!vistos.contains(p.tema), qPrintable(p.archivo + " repite el tema de " + vistos.value(p.tema)));
@@ -82,7 +83,8 @@ private slots:
                 const QString mensaje = pagina + " → " + enlace;
                 QVERIFY2(!enlace.contains(':'), qPrintable(mensaje + ": la ayuda no sale de su carpeta"));
                 const QString archivo = enlace.section('#', 0, 0).isEmpty() ? pagina : enlace.section('#', 0, 0);
-                QVERIFY2(paginas.contains(archivo), qPrintable(mensaje + ": no existe"));
+                QVERIFY2(paginas.contains(archivo) || QFile::exists(QDir(carpeta).filePath(archivo)),
+                         qPrintable(mensaje + ": no existe"));
                 const QString ancla = enlace.section('#', 1);
                 if (!ancla.isEmpty())
                     QVERIFY2(TieneAncla(Html(archivo), ancla), qPrintable(mensaje + ": no existe el ancla"));
@@ -98,7 +100,7 @@ private slots:
         while (!pendientes.isEmpty()) {
             for (const QString& enlace : Enlaces(Html(pendientes.takeFirst()))) {
                 const QString archivo = enlace.section('#', 0, 0);
-                if (!archivo.isEmpty() && !alcanzadas.contains(archivo)) {
+                if (archivo.endsWith(".html") && !alcanzadas.contains(archivo)) {
                     alcanzadas.insert(archivo);
                     pendientes << archivo;
                 }
