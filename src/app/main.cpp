@@ -2,6 +2,7 @@
 #include "app/error_estandar.h"
 #include "app/main_form.h"
 #include "app/traducciones.h"
+#include "impresion/fopprt.h"
 
 int main(int argc, char** argv)
 {
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(Dialogos::TituloAplicacion());
     InstalaTraduccionesQt();
     TMainForm ventana;
+    CreaDialogosImpresion(&ventana);
     ventana.showMaximized();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "captura/valida_captura.h"
 #include "disponibilidad.h"
 #include "error_estandar.h"
+#include "impresion/fopprt.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,8 +53,8 @@ const TMainForm::EntradaMenu TMainForm::menuPrincipal[] = {
      "Guarda el archivo con un nuevo nombre y/o trayectoria", &TMainForm::FileSaveAs, true},
     {"FileMenu", nullptr, nullptr, "", 0, nullptr, nullptr, true},
     {"FileMenu", "FilePrintItem", "&Imprimir...", "", 7, "Imprime el archivo actual", nullptr, true},
-    {"FilePrintItem", "PrintLasser", "Lasser", "", 0, nullptr, nullptr, true},
-    {"FilePrintItem", "PrintDeskjet", "Deskjet", "", 0, nullptr, nullptr, false},
+    {"FilePrintItem", "PrintLasser", "Lasser", "", 0, nullptr, &TMainForm::PrintLasserClick, true},
+    {"FilePrintItem", "PrintDeskjet", "Deskjet", "", 0, nullptr, &TMainForm::FilePrint, false},
     {"FileMenu", nullptr, nullptr, "", 0, nullptr, nullptr, true},
     {"FileMenu", "FileExitItem", "&Salir", "", 8, "Salir del módulo ZORVEK", &TMainForm::FileExit, true},
     {nullptr, "mnucalculos", "&Cálculos", "", 10, "Cálculos de Precisión del sistema", nullptr, true},
@@ -78,8 +79,8 @@ const TMainForm::BotonBarra TMainForm::barra[] = {
     {8, 25, "spdnuevo", "Nuevo|Crea un nuevo archivo", &TMainForm::FileNew, true},
     {40, 25, "spdabrir", "Abrir|Abre un archivo de los blancos", &TMainForm::fileopen, true},
     {64, 25, "spdguardar", "Guardar|Guarda el archivo ", &TMainForm::FileSave, true},
-    {96, 23, "spdprint", "Imprimir en Lasser", nullptr, true},
-    {128, 23, "spdprint1", "Imprimir en Deskjet", nullptr, false},
+    {96, 23, "spdprint", "Imprimir en Lasser", &TMainForm::PrintLasserClick, true},
+    {128, 23, "spdprint1", "Imprimir en Deskjet", &TMainForm::FilePrint, false},
     {164, 25, "spdclose", "Cerrar|Cierra la ventana activa", &TMainForm::mnucloseClick, true},
     {190, 25, "spdexit", "Salir|Salir del módulo TOLVEN del Método (Blancos)", &TMainForm::FileExit, true},
     {212, 25, "spdmosaico", "Mosaico|Arregla las ventanas en mosaico", &TMainForm::WindowTile, true},
@@ -290,6 +291,14 @@ void TMainForm::mnucloseClick()
 }
 
 void TMainForm::FileExit() { close(); }
+
+void TMainForm::PrintLasserClick() { MuestraOpcionesLasser(); }
+
+void TMainForm::FilePrint()
+{
+    if (EstudioCompleto())
+        MuestraOpcionesDeskjet();
+}
 
 bool TMainForm::EstudioCompleto()
 {

@@ -33,6 +33,8 @@ public:
     void fileopen();
     void FileSave();
     void FileSaveAs();
+    void PrintLasserClick();
+    void FilePrint();
     void mnucloseClick();
     void FileExit();
     void WindowTile();

@@ -4,12 +4,14 @@
 #include "guion.h"
 #include "texto_pdf.h"
 
+#include "app/disponibilidad.h"
 #include "app/main_form.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"
 #include "impresion/fopprt.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,6 +168,26 @@ private slots:
         QCOMPARE(guion.mostrados[1].texto, QString("'3.5' is not a valid integer value."));
         QVERIFY(!QFile::exists(archivo));
         QVERIFY(Fopprt1->isVisible());
+    }
+    // From the frame: the laser entry shows its options even for an
+    // incomplete study; the deskjet entry runs the completeness check first.
+    void entradasDelMenu()
+    {
+        principal->FileNew();
+        principal->AplicaDisponibilidad(Disponibilidad::stgdatosEnter);
+        Finforma->enivel->clear();
+        Guion guion;
+        principal->Accion("PrintLasser")->trigger();
+        QVERIFY(guion.mostrados.isEmpty());
+        QVERIFY(Fopprt1->isVisible());
+        principal->Accion("PrintDeskjet")->trigger();
+        QCOMPARE(guion.mostrados.size(), 1);
+        QCOMPARE(guion.mostrados[0].texto, QStringLiteral("Falta capturar el número de niveles."));
+        QVERIFY(!Fopprt->isVisible());
+        Finforma->enivel->setText("3");
+        principal->Accion("spdprint1")->trigger();
+        QCOMPARE(guion.mostrados.size(), 1);
+        QVERIFY(Fopprt->isVisible());
     }
 };
 
