@@ -1,10 +1,14 @@
 #include "rejilla.h"
 
+#include "celdas_fijas.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 QChar CaracterDeTecla(const QKeyEvent* evento)
@@ -22,8 +26,8 @@ QChar CaracterDeTecla(const QKeyEvent* evento)
 }
 
 // The cell editor: every key reaches the grid's key handler first, Tab moves
-// as the grid's option set says, Enter keeps the editor open, and the cell
-// takes the text as it is typed.
+// as the grid's option set says, Enter keeps the editor open, the cell takes
+// the text as it is typed, and its context menu is the grid's.
 class DelegadoRejilla : public QStyledItemDelegate {
 public:
     explicit DelegadoRejilla(Rejilla* rejilla)
@@ -54,6 +58,10 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        if (evento->type() == QEvent::ContextMenu) {
+            rejilla->PideMenuContextual(static_cast<QContextMenuEvent*>(evento));
+            return true;
+        }
         if (evento->type() == QEvent::KeyPress) {
             auto* tecla = static_cast<QKeyEvent*>(evento);
             if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) {
@@ -88,9 +96,16 @@ Rejilla::Rejilla(int columnas, int filas, int anchoColumna, QWidget* padre)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // By pixels, so that a cell can be scrolled out from under the fixed row
+    // and column exactly.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setColumnCount(columnas);
     setRowCount(filas);
     PreparaCeldas();
+    for (CeldasFijas::Parte parte : {CeldasFijas::Parte::Columna, CeldasFijas::Parte::Fila, CeldasFijas::Parte::Esquina})
+        fijas << new CeldasFijas(this, parte);
+    updateGeometries();
     SetCeldaActual(1, 1);
     FijaOpciones(Opciones::Creacion);
 }
@@ -118,12 +133,58 @@ void Rejilla::PreparaCeldas()
             auto* celda = new QTableWidgetItem;
             if (f == 0 || c == 0) {
                 celda->setFlags(Qt::NoItemFlags);
-                celda->setBackground(palette().button());
-                celda->setForeground(palette().buttonText());
+                PintaEtiqueta(celda);
             }
             setItem(f, c, celda);
         }
     }
+}
+
+// In the grid's font and the enabled colours whenever the label is made: a
+// label added while the grid is disabled looks like the first ones.
+void Rejilla::PintaEtiqueta(QTableWidgetItem* celda) const
+{
+    celda->setFont(font());
+    celda->setBackground(palette().brush(QPalette::Active, QPalette::Button));
+    celda->setForeground(palette().brush(QPalette::Active, QPalette::ButtonText));
+}
+
+void Rejilla::changeEvent(QEvent* evento)
+{
+    QTableWidget::changeEvent(evento);
+    if (evento->type() != QEvent::FontChange && evento->type() != QEvent::PaletteChange)
+        return;
+    for (int f = 0; f < rowCount(); ++f) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if ((f == 0 || c == 0) && item(f, c))
+                PintaEtiqueta(item(f, c));
+        }
+    }
+}
+
+void Rejilla::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    for (CeldasFijas* parte : fijas)
+        parte->Ajusta();
+}
+
+// A cell the fixed row or column would cover is scrolled out from under it.
+void Rejilla::scrollTo(const QModelIndex& indice, ScrollHint pista)
+{
+    QTableWidget::scrollTo(indice, pista);
+    const QRect celda = visualRect(indice);
+    if (indice.row() > 0 && celda.top() < rowHeight(0))
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (rowHeight(0) - celda.top()));
+    if (indice.column() > 0 && celda.left() < columnWidth(0))
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (columnWidth(0) - celda.left()));
+}
+
+void Rejilla::PideMenuContextual(const QContextMenuEvent* evento)
+{
+    QContextMenuEvent copia(evento->reason(), viewport()->mapFromGlobal(evento->globalPos()), evento->globalPos(),
+                            evento->modifiers());
+    QCoreApplication::sendEvent(viewport(), &copia);
 }
 
 QString Rejilla::Cells(int columna, int fila) const

@@ -4,12 +4,17 @@
 #include <QPair>
 #include <QTableWidget>
 
+class CeldasFijas;
+class QContextMenuEvent;
 class QValidator;
 
 // A string grid with one fixed label column 0 and one fixed header row 0,
 // addressed as Cells(column, row) like the study's layout. Cells beyond the
 // column count (the data grid's hidden column 2) are kept but not shown.
-// The current cell is always in edit mode while the grid has the focus.
+// The fixed row and column stay in view while the rest scrolls, and every
+// label cell in them looks the same. The current cell is always in edit mode
+// while the grid has the focus. A context menu asked for anywhere over the
+// grid, its editor included, is the grid's own.
 class Rejilla : public QTableWidget {
     Q_OBJECT
 public:
@@ -41,6 +46,10 @@ public:
     // Moves as Tab or Shift+Tab does under the current option set.
     void MueveTab(bool adelante);
 
+    // Asks for the grid's context menu, as a right click or the Menu key on
+    // the grid itself does.
+    void PideMenuContextual(const QContextMenuEvent* evento);
+
     // Emitted for every character key the grid or its cell editor receives,
     // before the key is processed.
     Q_SIGNAL void teclaPulsada(QChar tecla);
@@ -50,10 +59,14 @@ protected:
     bool focusNextPrevChild(bool adelante) override;
     void focusInEvent(QFocusEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
+    void updateGeometries() override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     friend class DelegadoRejilla;
     void PreparaCeldas();
+    void PintaEtiqueta(QTableWidgetItem* celda) const;
     void PideEditor();
     void AbreEditor();
     void SalDeRejilla(bool adelante);
@@ -64,6 +77,7 @@ private:
     bool saliendo = false;
     bool editorPedido = false;
     QHash<QPair<int, int>, QString> fueraDeRejilla;
+    QList<CeldasFijas*> fijas;
 };
 
 // The character a key event types, '\r' for Enter; null for keys that type

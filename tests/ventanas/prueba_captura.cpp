@@ -6,8 +6,12 @@
 #include "guion.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,6 +49,22 @@ void RellenaNiveles(Rejilla* rejilla, const QStringList& valores, const QStringL
 
 // A click as a user makes it: the button takes the focus first.
 void Clic(QPushButton* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
+
+// The cell a grid shows at a point of its viewport, whichever view draws it.
+QModelIndex CeldaVisible(Rejilla* rejilla, QPoint punto)
+{
+    const QPoint enRejilla = rejilla->viewport()->geometry().topLeft() + punto;
+    QWidget* bajo = rejilla->childAt(enRejilla);
+    auto* vista = bajo ? qobject_cast<QAbstractItemView*>(bajo->parentWidget()) : nullptr;
+    return vista ? vista->indexAt(bajo->mapFrom(rejilla, enRejilla)) : QModelIndex();
+}
+
+// A right click or the Menu key through the window, as the platform sends them.
+void BotonDerecho(QWidget* sobre, QPoint punto)
+{
+    QWindow* ventana = sobre->window()->windowHandle();
+    QTest::mouseClick(ventana, Qt::RightButton, {}, ventana->mapFromGlobal(sobre->mapToGlobal(punto)));
+}
 
 } // namespace
 
@@ -500,6 +520,91 @@ private slots:
         QCOMPARE(Pagina(), 0);
         f->emetodo->setFocus();
         QCOMPARE(Foco(), f->emetodo);
+    }
+
+    // Labels added when the counts grow, while the grids are still disabled,
+    // look like those made with the window.
+    void etiquetasIgualesAlCrecerLasCuentas()
+    {
+        Pestana(1);
+        Escribe(f->eblanco, "7");
+        Pulsa(Qt::Key_Tab);
+        Clic(f->boton1);
+        Rellena(f->stgblanco, {"1", "2", "3", "4", "5", "6", "7"});
+        Pestana(2);
+        Escribe(f->enivel, "4");
+        Pulsa(Qt::Key_Tab);
+        Clic(f->bnivel);
+        QCOMPARE(f->stgblanco->Cells(0, 7), QStringLiteral("7 >>"));
+        QCOMPARE(f->stgnivel->Cells(4, 0), QStringLiteral("Nivel 4"));
+        for (Rejilla* rejilla : {f->stgblanco, f->stgnivel, f->stgdatos}) {
+            const QColor texto = rejilla->palette().color(QPalette::Active, QPalette::ButtonText);
+            for (int fila = 0; fila < rejilla->RowCount(); ++fila) {
+                for (int columna = 0; columna < rejilla->ColCount(); ++columna) {
+                    if (fila > 0 && columna > 0)
+                        continue;
+                    const QTableWidgetItem* celda = rejilla->item(fila, columna);
+                    const QString donde = QStringLiteral("%1 (%2, %3)").arg(rejilla->objectName()).arg(columna).arg(fila);
+                    QVERIFY2(celda->font() == rejilla->font(), qPrintable(donde));
+                    QVERIFY2(celda->foreground().color() == texto, qPrintable(donde));
+                    QVERIFY2(celda->background() == rejilla->item(0, 1)->background(), qPrintable(donde));
+                }
+            }
+        }
+    }
+
+    // Scrolled to its end, a grid still shows its heading row and its label
+    // column; a cell moved to is never left under them.
+    void filaYColumnaFijasAlDesplazar()
+    {
+        Pestana(1);
+        Escribe(f->eblanco, "10");
+        Pulsa(Qt::Key_Tab);
+        Clic(f->boton1);
+        Rejilla* r = f->stgblanco;
+        QTRY_VERIFY(r->verticalScrollBar()->maximum() > 0);
+        r->verticalScrollBar()->setValue(r->verticalScrollBar()->maximum());
+        const int izquierda = r->columnWidth(0) + 5;
+        const int abajo = r->viewport()->height() - 5;
+        QCOMPARE(CeldaVisible(r, {izquierda, 5}), r->model()->index(0, 1));
+        QCOMPARE(CeldaVisible(r, {5, 5}), r->model()->index(0, 0));
+        QCOMPARE(CeldaVisible(r, {5, abajo}), r->model()->index(10, 0));
+        QCOMPARE(CeldaVisible(r, {izquierda, abajo}), r->model()->index(10, 1));
+        r->SetCeldaActual(1, 2);
+        const QRect celda = r->visualRect(r->model()->index(2, 1));
+        QVERIFY(celda.top() >= r->rowHeight(0));
+        QCOMPARE(CeldaVisible(r, celda.center()), r->model()->index(2, 1));
+
+        PreparaNiveles({"9", "9", "9"});
+        EntraADatos();
+        Rejilla* d = f->stgdatos;
+        d->verticalScrollBar()->setValue(d->verticalScrollBar()->maximum());
+        QCOMPARE(CeldaVisible(d, {d->columnWidth(0) + 5, 5}), d->model()->index(0, 1));
+        QCOMPARE(CeldaVisible(d, {5, d->viewport()->height() - 5}), d->model()->index(27, 0));
+    }
+
+    // The right button over the cell being edited, over a label, or the Menu
+    // key in the editor opens the data grid's menu, not the editor's own.
+    void menuDeLaRejillaDeDatosSobreElEditor()
+    {
+        PreparaNiveles({"2", "2", "2"});
+        EntraADatos();
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(Foco()) && f->stgdatos->isAncestorOf(Foco()));
+        QWidget* editor = Foco();
+        BotonDerecho(editor, editor->rect().center());
+        QTRY_COMPARE(QApplication::activePopupWidget(), f->pmenu);
+        QVERIFY(f->pmenu->actions().contains(f->pmnudunet));
+        QCOMPARE(f->pmnudunet->text(), QStringLiteral("&Detección y Cuantificación"));
+        f->pmenu->close();
+        // The Menu key reaches the focused control as the platform sends it.
+        QContextMenuEvent teclaMenu(QContextMenuEvent::Keyboard, editor->rect().center(),
+                                    editor->mapToGlobal(editor->rect().center()));
+        QApplication::sendEvent(editor, &teclaMenu);
+        QTRY_COMPARE(QApplication::activePopupWidget(), f->pmenu);
+        f->pmenu->close();
+        BotonDerecho(f->stgdatos->viewport(), {5, 30});
+        QTRY_COMPARE(QApplication::activePopupWidget(), f->pmenu);
+        f->pmenu->close();
     }
 
     void validaCapturaEnOrden_data()

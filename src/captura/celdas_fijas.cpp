@@ -1,0 +1,79 @@
+#include "celdas_fijas.h"
+
+#include "rejilla.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+CeldasFijas::CeldasFijas(Rejilla* rejilla, Parte parte)
+    : QTableView(rejilla), rejilla(rejilla), parte(parte)
+{
+    setModel(rejilla->model());
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(rejilla->horizontalScrollMode());
+    setVerticalScrollMode(rejilla->verticalScrollMode());
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setShowGrid(rejilla->showGrid());
+    setGridStyle(rejilla->gridStyle());
+    const auto ajusta = [this] { Ajusta(); };
+    connect(rejilla->horizontalHeader(), &QHeaderView::sectionResized, this, ajusta);
+    connect(rejilla->verticalHeader(), &QHeaderView::sectionResized, this, ajusta);
+    connect(rejilla->horizontalHeader(), &QHeaderView::sectionCountChanged, this, ajusta);
+    connect(rejilla->verticalHeader(), &QHeaderView::sectionCountChanged, this, ajusta);
+    connect(rejilla->horizontalScrollBar(), &QScrollBar::valueChanged, this, ajusta);
+    connect(rejilla->verticalScrollBar(), &QScrollBar::valueChanged, this, ajusta);
+    connect(rejilla->horizontalScrollBar(), &QScrollBar::rangeChanged, this, ajusta);
+    connect(rejilla->verticalScrollBar(), &QScrollBar::rangeChanged, this, ajusta);
+}
+
+void CeldasFijas::Ajusta()
+{
+    for (int c = 0; c < model()->columnCount(); ++c)
+        setColumnWidth(c, rejilla->columnWidth(c));
+    for (int f = 0; f < model()->rowCount(); ++f)
+        setRowHeight(f, rejilla->rowHeight(f));
+    const QRect area = rejilla->viewport()->geometry();
+    const int ancho = qMin(area.width(), rejilla->columnWidth(0) + (showGrid() ? 1 : 0));
+    const int alto = qMin(area.height(), rejilla->rowHeight(0) + (showGrid() ? 1 : 0));
+    setGeometry(area.x(), area.y(), parte == Parte::Fila ? area.width() : ancho,
+                parte == Parte::Columna ? area.height() : alto);
+    setVisible(model()->rowCount() > 0 && model()->columnCount() > 0);
+    updateGeometries();
+    horizontalScrollBar()->setValue(parte == Parte::Fila ? rejilla->horizontalScrollBar()->value() : 0);
+    verticalScrollBar()->setValue(parte == Parte::Columna ? rejilla->verticalScrollBar()->value() : 0);
+}
+
+bool CeldasFijas::viewportEvent(QEvent* evento)
+{
+    QWidget* destino = rejilla->viewport();
+    switch (evento->type()) {
+    case QEvent::ContextMenu:
+        rejilla->PideMenuContextual(static_cast<QContextMenuEvent*>(evento));
+        return true;
+    case QEvent::Wheel: {
+        const auto* rueda = static_cast<QWheelEvent*>(evento);
+        QWheelEvent copia(destino->mapFromGlobal(rueda->globalPosition()), rueda->globalPosition(),
+                          rueda->pixelDelta(), rueda->angleDelta(), rueda->buttons(), rueda->modifiers(),
+                          rueda->phase(), rueda->inverted());
+        QCoreApplication::sendEvent(destino, &copia);
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return QTableView::viewportEvent(evento);
+    }
+}
