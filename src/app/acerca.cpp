@@ -35,7 +35,8 @@ QLabel* Etiqueta(const char* nombre, const QString& texto, QPoint lugar, QWidget
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* dueno)
-    : QDialog(dueno, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(dueno, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint)
 {
     setObjectName("AboutBox");
     setWindowTitle(QStringLiteral("Acerca de"));
@@ -61,7 +62,9 @@ TAboutBox::TAboutBox(QWidget* dueno)
     sans.setBold(true);
     QLabel* ProductName = Etiqueta("ProductName", NombreProducto(), {104, 16}, Panel1);
     ProductName->setFont(sans);
-    ProductName->setStyleSheet(QStringLiteral("color: blue"));
+    QPalette tinta = ProductName->palette();
+    tinta.setColor(QPalette::WindowText, Qt::blue);
+    ProductName->setPalette(tinta);
     ProductName->adjustSize();
 
     Label1 = Etiqueta("Label1", NombreOrganizacion(), {8, 112}, Panel1);

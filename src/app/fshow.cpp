@@ -36,7 +36,9 @@ TFshow::TFshow(QWidget* dueno)
     QFont guion = FuenteCaligrafica(27);
     guion.setBold(true);
     Label1->setFont(guion);
-    Label1->setStyleSheet(QStringLiteral("color: navy"));
+    QPalette tinta = Label1->palette();
+    tinta.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label1->setPalette(tinta);
 
     auto* Panel2 = new PanelBiselado(Bisel::Hundido, Bisel::Ninguno, 1, Panel1);
     Panel2->setObjectName("Panel2");
@@ -52,8 +54,9 @@ TFshow::TFshow(QWidget* dueno)
     romana.setBold(true);
     romana.setItalic(true);
     Label3->setFont(romana);
-    Label3->move(193, 392);
-    Label3->adjustSize();
+    // Sized without measuring the text: measuring would load fonts before the
+    // main window is up. The label runs to the panel's edge.
+    Label3->setGeometry(193, 392, Panel1->width() - 193 - 4, 28);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -80,6 +83,8 @@ void TFshow::DibujaLogo() { Image1->setPixmap(Logotipo(Image1->size())); }
 TFshow* CreaFshow(QWidget* dueno)
 {
     Fshow = new TFshow(dueno);
-    Fshow->show();
+    // Mapped in the event loop's first turn, right after the main window's
+    // own request, so that the splash never makes the main window later.
+    QMetaObject::invokeMethod(Fshow, &QWidget::show, Qt::QueuedConnection);
     return Fshow;
 }

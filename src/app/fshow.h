@@ -31,6 +31,7 @@ private:
 // The splash of the running program.
 extern TFshow* Fshow;
 
-// Start-up's splash: creates it, stores it in Fshow and shows it at once,
-// centred and on top, before the main window is shown.
+// Start-up's splash: creates it and stores it in Fshow. It shows itself,
+// centred and on top, as soon as the event loop runs, together with the main
+// window.
 TFshow* CreaFshow(QWidget* dueno);

@@ -1,6 +1,5 @@
 #include "logotipo.h"
 
-#include <QFontDatabase>
 #include <QImageReader>
 
 QPixmap Logotipo(const QSize& tamano)
@@ -12,16 +11,13 @@ QPixmap Logotipo(const QSize& tamano)
 
 QFont FuenteCaligrafica(int pixeles)
 {
+    // Families are tried in order when the text is first drawn; asking the
+    // font database here would read every installed font at start-up.
     QFont fuente;
-    if (QFontDatabase::hasFamily(QStringLiteral("Matura MT Script Capitals"))) {
-        fuente.setFamily(QStringLiteral("Matura MT Script Capitals"));
-    } else if (QFontDatabase::hasFamily(QStringLiteral("Z003"))) {
-        fuente.setFamily(QStringLiteral("Z003"));
-    } else {
-        fuente.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
-        fuente.setStyleHint(QFont::Serif);
-        fuente.setItalic(true);
-    }
+    fuente.setFamilies({QStringLiteral("Matura MT Script Capitals"), QStringLiteral("Z003"),
+                        QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
+    fuente.setStyleHint(QFont::Serif);
+    fuente.setItalic(true);
     fuente.setPixelSize(pixeles);
     return fuente;
 }

@@ -7,6 +7,6 @@
 QPixmap Logotipo(const QSize& tamano);
 
 // The splash's script face at a pixel size: the face the design names when it
-// is installed, otherwise a calligraphic face that Debian ships (URW Z003), or
-// at least an italic serif.
+// is installed, otherwise the calligraphic URW Z003 that Debian ships
+// (fonts-urw-base35), or at least an italic serif.
 QFont FuenteCaligrafica(int pixeles);

@@ -3,11 +3,13 @@
 #include "navegador_ayuda.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -33,7 +35,9 @@ TVentanaAyuda::TVentanaAyuda(const QString& carpeta, QWidget* dueno)
 {
     setObjectName("VentanaAyuda");
     setWindowTitle(QStringLiteral("Ayuda - Límite de Detección y Cuantificación del Método"));
-    resize(820, 580);
+    resize(900, 620);
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
 
     texto = new NavegadorAyuda(catalogo);
     pestanas = new QTabWidget;
@@ -45,7 +49,7 @@ TVentanaAyuda::TVentanaAyuda(const QString& carpeta, QWidget* dueno)
     division->addWidget(pestanas);
     division->addWidget(texto);
     division->setStretchFactor(1, 1);
-    division->setSizes({240, 580});
+    division->setSizes({290, 610});
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(CreaBarra());
@@ -89,6 +93,8 @@ QWidget* TVentanaAyuda::CreaContenido()
 {
     contenido = new QListWidget;
     contenido->setObjectName("contenido");
+    contenido->setWordWrap(true);
+    contenido->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const PaginaAyuda& p : catalogo.Paginas())
         contenido->addItem(ElementoDePagina(p.titulo, p.archivo));
     contenido->addItem(ElementoDePagina(QStringLiteral("Índice de palabras clave"), CatalogoAyuda::paginaIndice));
@@ -111,6 +117,7 @@ QWidget* TVentanaAyuda::CreaBusqueda()
     etiqueta->setBuddy(busqueda);
     claves = new QListWidget;
     claves->setObjectName("claves");
+    claves->setWordWrap(true);
     claves->addItems(catalogo.Claves());
     encontradas = new QListWidget;
     encontradas->setObjectName("encontradas");

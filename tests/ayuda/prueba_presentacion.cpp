@@ -73,7 +73,7 @@ private slots:
     {
         TFshow* splash = CreaFshow(ventana);
         QCOMPARE(Fshow, splash);
-        QVERIFY(splash->isVisible());
+        QTRY_VERIFY(splash->isVisible());
         QCOMPARE(splash->size(), QSize(500, 437));
         const Qt::WindowFlags sinEntrada = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                            | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput;
