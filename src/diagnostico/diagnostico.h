@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cochran.h"
+#include "falta_ajuste.h"
+#include "grubbs.h"
+#include "pendiente_unidad.h"
+#include "recuperacion.h"
+#include "shapiro_wilk.h"
+
+// Every check of the assumptions behind the limits, for one study.
+struct Diagnostico {
+    PruebaFaltaAjuste faltaAjuste;
+    PruebaCochran cochran;
+    PruebaGrubbs grubbs;
+    PruebaNormalidad normalidad; // of the residuals of the line
+    std::vector<RecuperacionNivel> recuperaciones;
+    PendienteUnidad pendiente;
+};
+
+// Raises the conversion error of the first study text that is not a number.
+Diagnostico DiagnosticaRegresion(const Estudio& estudio);

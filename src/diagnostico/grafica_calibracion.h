@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calculo/calculo.h"
+#include "recta_centrada.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+// Everything the calibration plot draws, so that the window only draws.
+struct GraficaCalibracion {
+    QString tituloX;         // "Cantidad adicionada (units)"
+    QString tituloY;         // "Cantidad recuperada (units)"
+    QString tituloResiduos;  // "Residuo (units)"
+    QList<QPointF> puntos;   // (added, recovered), one per replicate
+    QList<QPointF> residuos; // (added, recovered − predicted), one per replicate
+    std::optional<RectaCentrada> recta;
+    std::optional<long double> t; // the band's Student t, from the limits' table
+    double limDeteccion = 0;
+    double limCuantificacion = 0;
+    // The span of x the line and band cover: the data, zero and both limits.
+    double xMinimo = 0;
+    double xMaximo = 0;
+
+    bool HayBanda() const { return recta && t; }
+    // The two-sided 95 % confidence band of the line at x; HayBanda() first.
+    IntervaloBanda BandaEn(double x) const { return BandaConfianza(*recta, *t, x); }
+};
+
+// The plot of the study whose limits `resultados` holds (CalculaLimites first).
+// Raises the conversion error of the first study text that is not a number.
+GraficaCalibracion DatosGraficaCalibracion(const Estudio& estudio, const TResultados& resultados);

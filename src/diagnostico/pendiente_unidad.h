@@ -1,0 +1,18 @@
+#pragma once
+
+#include "recta_centrada.h"
+
+#include <QString>
+
+// The slope's two-sided 95 % interval, with the t of the limits' table so that
+// it is the interval the results show, and whether it contains 1 (the method
+// recovers what is added, whatever the amount).
+struct PendienteUnidad {
+    QString motivo; // empty when the interval exists
+    double pendiente = 0;
+    double inferior = 0;
+    double superior = 0;
+    bool contieneUno = false;
+};
+
+PendienteUnidad PendienteContieneUno(const std::optional<RectaCentrada>& recta);

@@ -1,0 +1,78 @@
+#include "recta_centrada.h"
+
+#include "calculo/tstudent.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::optional<RectaCentrada> AjustaRecta(const DatosCalibracion& datos)
+{
+    RectaCentrada r;
+    r.n = datos.Replicas();
+    if (r.n < 3)
+        return std::nullopt;
+    long double sx = 0, sy = 0;
+    for (const NivelCalibracion& nivel : datos.niveles)
+        for (long double y : nivel.recuperados) {
+            sx += nivel.cantidad;
+            sy += y;
+        }
+    r.xMedia = sx / r.n;
+    r.yMedia = sy / r.n;
+    long double sxy = 0;
+    for (const NivelCalibracion& nivel : datos.niveles)
+        for (long double y : nivel.recuperados) {
+            const long double dx = nivel.cantidad - r.xMedia;
+            r.sxx += dx * dx;
+            sxy += dx * (y - r.yMedia);
+        }
+    if (!(r.sxx > 0))
+        return std::nullopt;
+    r.pendiente = sxy / r.sxx;
+    r.ordenada = r.yMedia - r.pendiente * r.xMedia;
+    for (long double e : Residuos(datos, r))
+        r.sse += e * e;
+    r.desv = std::sqrt(r.sse / (r.n - 2));
+    r.desvPendiente = r.desv / std::sqrt(r.sxx);
+    return r;
+}
+
+QString MotivoSinRecta()
+{
+    return QStringLiteral("no hay recta ajustada: hacen falta tres o más réplicas en dos o más "
+                          "cantidades adicionadas distintas");
+}
+
+bool RectaExacta(const DatosCalibracion& datos, const RectaCentrada& recta)
+{
+    long double escala = 0;
+    for (const NivelCalibracion& nivel : datos.niveles)
+        for (long double y : nivel.recuperados)
+            escala = std::max(escala, std::fabs(y));
+    return recta.desv <= 1e-12L * escala;
+}
+
+std::vector<long double> Residuos(const DatosCalibracion& datos, const RectaCentrada& recta)
+{
+    std::vector<long double> residuos;
+    for (const NivelCalibracion& nivel : datos.niveles)
+        for (long double y : nivel.recuperados)
+            residuos.push_back(y - recta.yMedia - recta.pendiente * (nivel.cantidad - recta.xMedia));
+    return residuos;
+}
+
+std::optional<long double> TDeLaTabla(const RectaCentrada& recta)
+{
+    if (recta.n - 2 > GradosLibertadMaximos)
+        return std::nullopt;
+    LlenaTablaT();
+    return tstudent[recta.n - 2];
+}
+
+IntervaloBanda BandaConfianza(const RectaCentrada& recta, long double t, double x)
+{
+    const long double dx = x - recta.xMedia;
+    const long double semiancho = t * recta.desv * std::sqrt(1.0L / recta.n + dx * dx / recta.sxx);
+    const long double centro = recta.Prediccion(x);
+    return {double(centro - semiancho), double(centro + semiancho)};
+}
