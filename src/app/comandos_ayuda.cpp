@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace Ayuda {
@@ -50,6 +51,11 @@ int TemaF1()
 {
     if (const auto* menu = qobject_cast<const QMenu*>(QApplication::activePopupWidget()))
         return TemaDeMenu(menu);
+    // A menu of the bar highlighted from the keyboard without opening, as a
+    // disabled one is.
+    const auto* barra = qobject_cast<const QMenuBar*>(QApplication::focusWidget());
+    if (barra && barra->activeAction())
+        return TemaDe(barra->activeAction());
     return TemaDeVentana(Enfocado());
 }
 

@@ -61,6 +61,7 @@ TFshow::TFshow(QWidget* dueno)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3000);
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TFshow::Timer1Timer);
 }
 

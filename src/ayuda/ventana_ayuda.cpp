@@ -55,9 +55,9 @@ TVentanaAyuda::TVentanaAyuda(const QString& carpeta, QWidget* dueno)
     columna->addWidget(CreaBarra());
     columna->addWidget(division, 1);
 
-    connect(texto, &QTextBrowser::sourceChanged, this, [this] {
+    connect(texto, &QTextBrowser::sourceChanged, this, [this](const QUrl& pagina) {
         enAviso = false;
-        MarcaEnContenido();
+        MarcaEnContenido(pagina.fileName());
     });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { Abre(CatalogoAyuda::paginaUso); });
@@ -166,9 +166,8 @@ void TVentanaAyuda::MuestraPaginasDeClave()
         Abre(paginas.first().archivo);
 }
 
-void TVentanaAyuda::MarcaEnContenido()
+void TVentanaAyuda::MarcaEnContenido(const QString& actual)
 {
-    const QString actual = PaginaActual();
     const QSignalBlocker bloqueo(contenido);
     contenido->clearSelection();
     for (int i = 0; i < contenido->count(); ++i) {

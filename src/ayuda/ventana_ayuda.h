@@ -35,7 +35,8 @@ private:
     void Avisa(const QString& titulo, const QString& texto);
     void FiltraClaves(const QString& texto);
     void MuestraPaginasDeClave();
-    void MarcaEnContenido();
+    // Called before the browser's history holds the new page, hence the name passed.
+    void MarcaEnContenido(const QString& actual);
 
     CatalogoAyuda catalogo;
     NavegadorAyuda* texto = nullptr;

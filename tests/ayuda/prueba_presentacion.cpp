@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -200,6 +201,17 @@ private slots:
         QTest::keyClick(abierto, Qt::Key_F1);
         QCOMPARE(visor.peticiones, QList<PeticionAyuda>{Tema(tema)});
         QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    void f1EnUnMenuNoDisponibleDeLaBarra()
+    {
+        // Alt+C highlights the disabled Cálculos menu in the bar without opening it.
+        QVERIFY(!ventana->Accion("mnucalculos")->isEnabled());
+        QTest::keyClick(ventana, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+        QCOMPARE(ventana->menuBar()->activeAction(), ventana->Accion("mnucalculos"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(visor.peticiones, QList<PeticionAyuda>{Tema(10)});
     }
 
     void f1EnCadaVentanaPideSuTema()

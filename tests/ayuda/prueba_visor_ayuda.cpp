@@ -89,6 +89,8 @@ private slots:
         ventana.Atiende({codigo, tema, {}});
         QVERIFY(ventana.isVisible());
         QCOMPARE(ventana.PaginaActual(), pagina);
+        // The contents list marks the page shown.
+        QCOMPARE(ventana.findChild<QListWidget*>("contenido")->currentItem()->data(Qt::UserRole).toString(), pagina);
     }
 
     void busquedaSinClaveAbreLaListaCompletaSinElegir()
