@@ -67,8 +67,10 @@ void AgregaNormalidad(QStringList& lineas, const PruebaNormalidad& p)
 
 QString Recuperacion(int nivel, const RecuperacionNivel& r, const QString& unidades)
 {
-    const QString etiqueta = QStringLiteral("NIVEL %1 (%2 %3, %4 RÉPLICAS)")
-                                 .arg(nivel).arg(Numero(r.cantidad), unidades).arg(r.replicas);
+    const QString replicas = r.replicas == 1 ? QStringLiteral("1 RÉPLICA")
+                                             : QStringLiteral("%1 RÉPLICAS").arg(r.replicas);
+    const QString etiqueta =
+        QStringLiteral("NIVEL %1 (%2 %3, %4)").arg(nivel).arg(Numero(r.cantidad), unidades, replicas);
     if (!r.motivo.isEmpty())
         return etiqueta + QStringLiteral(": ") + r.motivo;
     QString linea = etiqueta + QStringLiteral(" = ") + Numero(r.media) + QStringLiteral(" %");

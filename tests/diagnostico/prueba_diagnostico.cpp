@@ -300,8 +300,8 @@ private slots:
     {
         const QStringList lineas = TextoDiagnostico(DiagnosticaRegresion(EstudioMiller()), "pg/ml");
         QVERIFY(lineas.contains("NO SE APLICA: ningún nivel tiene dos o más réplicas, así que no hay error puro"));
-        QVERIFY(lineas.contains("NIVEL 1 (0 pg/ml, 1 RÉPLICAS): no se calcula: la cantidad adicionada es cero"));
-        QVERIFY(lineas.contains("NIVEL 2 (2 pg/ml, 1 RÉPLICAS) = 250 %; SIN INTERVALO: UNA SOLA RÉPLICA"));
+        QVERIFY(lineas.contains("NIVEL 1 (0 pg/ml, 1 RÉPLICA): no se calcula: la cantidad adicionada es cero"));
+        QVERIFY(lineas.contains("NIVEL 2 (2 pg/ml, 1 RÉPLICA) = 250 %; SIN INTERVALO: UNA SOLA RÉPLICA"));
         QVERIFY(lineas.contains("RESULTADO: EL INTERVALO NO CONTIENE 1; LA RECUPERACIÓN DIFIERE DEL 100 %"));
     }
 
