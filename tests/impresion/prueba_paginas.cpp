@@ -23,19 +23,6 @@ namespace {
 
 using Rutina = std::function<void(QPainter&)>;
 
-enum class Lugar { Columna, Centro, Derecha };
-
-struct Esperado {
-    QString texto;
-    Lugar lugar;
-    qint64 columna;
-    qint64 linea;
-};
-
-Esperado En(const QString& texto, qint64 columna, qint64 linea) { return {texto, Lugar::Columna, columna, linea}; }
-Esperado Centro(const QString& texto, qint64 linea) { return {texto, Lugar::Centro, 0, linea}; }
-Esperado Derecha(const QString& texto, qint64 linea) { return {texto, Lugar::Derecha, 0, linea}; }
-
 // A record whose values show the number format's cases; tPendiente and
 // desvOrdenada hold values that must not be printed.
 TResultados ResultadosDePrueba()
@@ -262,9 +249,7 @@ private slots:
         }
     }
 
-    // Every text on its line; a column's text starts at k × 12 device pixels,
-    // or is missing when that lies beyond the printable width; centred and
-    // right-aligned texts by their edges.
+    // Every text on its line and at its place.
     void textos()
     {
         QFETCH(Rutina, rutina);
@@ -272,29 +257,9 @@ private slots:
         QFETCH(int, ppp);
         const Pagina pagina = Imprime(rutina, ppp);
         QCOMPARE(pagina.paginasDelArchivo, 1);
-        const double derecha = pagina.margenX + pagina.Puntos(pagina.anchoPixeles);
-        for (const Esperado& e : esperados) {
-            const QList<QPair<double, double>> halladas = pagina.Todas(e.texto, e.linea);
-            const QByteArray que = QString("%1 en la línea %2").arg(e.texto).arg(e.linea).toUtf8();
-            const auto cerca = [&](auto condicion) {
-                return std::any_of(halladas.begin(), halladas.end(), [&](const auto& h) { return condicion(h.first, h.second); });
-            };
-            switch (e.lugar) {
-            case Lugar::Columna:
-                if (e.columna * 12 >= pagina.anchoPixeles)
-                    QVERIFY2(!cerca([&](double xMin, double) { return xMin >= pagina.margenX + pagina.Puntos(pagina.anchoPixeles); }), que.constData());
-                else
-                    QVERIFY2(cerca([&](double xMin, double) { return qAbs(xMin - pagina.XColumna(e.columna)) < 0.5; }),
-                             que.constData());
-                break;
-            case Lugar::Centro:
-                QVERIFY2(cerca([&](double xMin, double xMax) { return qAbs((xMin + xMax) / 2 - (pagina.margenX + derecha) / 2) < 1; }), que.constData());
-                break;
-            case Lugar::Derecha:
-                QVERIFY2(cerca([&](double, double xMax) { return qAbs(xMax - derecha) < 0.5; }), que.constData());
-                break;
-            }
-        }
+        CompruebaLugares(pagina, esperados);
+        if (QTest::currentTestFailed())
+            return;
         // An empty field prints its label alone (or, on its own line, nothing).
         QFETCH(qint64, lineaFecha);
         QFETCH(qint64, lineaVacia);

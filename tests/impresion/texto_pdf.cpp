@@ -74,3 +74,30 @@ std::optional<QPair<double, double>> Pagina::Busca(const QString& frase, qint64 
     return halladas.first();
 }
 
+
+void CompruebaLugares(const Pagina& pagina, const QList<Esperado>& esperados)
+{
+    const double derecha = pagina.margenX + pagina.Puntos(pagina.anchoPixeles);
+    for (const Esperado& e : esperados) {
+        const QList<QPair<double, double>> halladas = pagina.Todas(e.texto, e.linea);
+        const QByteArray que = QString("%1 en la línea %2").arg(e.texto).arg(e.linea).toUtf8();
+        const auto cerca = [&](auto condicion) {
+            return std::any_of(halladas.begin(), halladas.end(), [&](const auto& h) { return condicion(h.first, h.second); });
+        };
+        switch (e.lugar) {
+        case Lugar::Columna:
+            if (e.columna * 12 >= pagina.anchoPixeles)
+                QVERIFY2(!cerca([&](double xMin, double) { return xMin >= derecha; }), que.constData());
+            else
+                QVERIFY2(cerca([&](double xMin, double) { return qAbs(xMin - pagina.XColumna(e.columna)) < 0.5; }),
+                         que.constData());
+            break;
+        case Lugar::Centro:
+            QVERIFY2(cerca([&](double xMin, double xMax) { return qAbs((xMin + xMax) / 2 - (pagina.margenX + derecha) / 2) < 1; }), que.constData());
+            break;
+        case Lugar::Derecha:
+            QVERIFY2(cerca([&](double, double xMax) { return qAbs(xMax - derecha) < 0.5; }), que.constData());
+            break;
+        }
+    }
+}

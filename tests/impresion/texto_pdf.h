@@ -39,3 +39,23 @@ struct Pagina {
     // Where a column starts, in points.
     double XColumna(qint64 columna) const { return margenX + Puntos(columna * 12); }
 };
+
+// Where a page routine puts a text: from a column, centred on the printable
+// width, or against its right edge; always on a line.
+enum class Lugar { Columna, Centro, Derecha };
+
+struct Esperado {
+    QString texto;
+    Lugar lugar;
+    qint64 columna;
+    qint64 linea;
+};
+
+inline Esperado En(const QString& texto, qint64 columna, qint64 linea) { return {texto, Lugar::Columna, columna, linea}; }
+inline Esperado Centro(const QString& texto, qint64 linea) { return {texto, Lugar::Centro, 0, linea}; }
+inline Esperado Derecha(const QString& texto, qint64 linea) { return {texto, Lugar::Derecha, 0, linea}; }
+
+// Fails the calling test unless every text is on its line: a column's text
+// starts at k × 12 device pixels, or is missing when that lies beyond the
+// printable width; centred and right-aligned texts by their edges.
+void CompruebaLugares(const Pagina& pagina, const QList<Esperado>& esperados);
