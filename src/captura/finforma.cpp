@@ -242,8 +242,12 @@ void TFinforma::Muestra()
         etiqueta->adjustSize();
     for (QPushButton* boton : findChildren<QPushButton*>())
         boton->resize(boton->size().expandedTo(boton->sizeHint()));
+    // A file dialog that has just closed may still hold the activation: the
+    // window asks for it back, and page 0 with the focus in the first field
+    // is set now rather than left to the focus event the activation brings.
+    window()->activateWindow();
     if (!rastreador->Activo())
-        Thojas->setFocus(Qt::OtherFocusReason);
+        MuestraPagina(0, emetodo);
 }
 
 Estudio TFinforma::Captura() const

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 // The window's checks with their real message boxes: each box runs its own
 // event loop, takes the activation from the main window and gives it back,
@@ -21,7 +23,8 @@
 namespace {
 
 // Answers every message box with Enter once it is the active window, and
-// keeps the texts it showed.
+// keeps the texts it showed; a file dialog gets `archivo` typed in its name
+// field, confirmed with Enter there.
 class ContestaMensajes : public QObject {
 public:
     ContestaMensajes()
@@ -30,10 +33,18 @@ public:
         reloj.start(20);
     }
     QStringList textos;
+    QString archivo;
 
 private:
     void Contesta()
     {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialogo && dialogo->isActiveWindow() && !archivo.isEmpty()) {
+            auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit");
+            nombre->setText(std::exchange(archivo, QString()));
+            QTest::keyClick(nombre, Qt::Key_Return);
+            return;
+        }
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!caja || caja == contestada || !caja->isActiveWindow())
             return;
@@ -139,6 +150,23 @@ private slots:
         QCOMPARE(Pagina(), 1);
         QTRY_COMPARE(Foco(), f->eblanco);
         QVERIFY(f->stgblanco->isEnabled());
+    }
+
+    // A study opened with Enter in the file dialog's name field comes up on
+    // page 0 with the focus in the method's field, in the active window.
+    void abrirConEnterEnElNombreDelArchivo()
+    {
+        const QString ruta = QStringLiteral(CARPETA_EJEMPLOS) + QStringLiteral("/ejemplo_blancos.w9b");
+        contesta->archivo = ruta;
+        f->close();
+        QVERIFY(ventana->Accion("FileOpenItem")->isEnabled());
+        ventana->Accion("FileOpenItem")->trigger();
+        Espera();
+        QCOMPARE(contesta->textos, QStringList());
+        QVERIFY(Finforma);
+        QCOMPARE(Finforma->windowTitle(), ruta);
+        QCOMPARE(Finforma->Thojas->currentIndex(), 0);
+        QTRY_COMPARE(Foco(), Finforma->emetodo);
     }
 
     // Entering the data page with replicate counts it cannot take: the
