@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 
-TAboutBox* AboutBox = nullptr;
+QPointer<TAboutBox> AboutBox;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QDialog>
 
 class QLabel;
@@ -23,7 +24,7 @@ protected:
 };
 
 // The latest about box.
-extern TAboutBox* AboutBox;
+extern QPointer<TAboutBox> AboutBox;
 
 // Acerca...: a new about box every time, stored in AboutBox and shown at once.
 TAboutBox* CreaAboutBox(QWidget* dueno);

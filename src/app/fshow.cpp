@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TFshow* Fshow = nullptr;
+QPointer<TFshow> Fshow;
 
 TFshow::TFshow(QWidget* dueno)
     : QWidget(dueno, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -29,7 +30,7 @@ private:
 };
 
 // The splash of the running program.
-extern TFshow* Fshow;
+extern QPointer<TFshow> Fshow;
 
 // Start-up's splash: creates it and stores it in Fshow. It shows itself,
 // centred and on top, as soon as the event loop runs, together with the main

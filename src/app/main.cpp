@@ -1,5 +1,7 @@
+#include "app/comandos_ayuda.h"
 #include "app/dialogos.h"
 #include "app/error_estandar.h"
+#include "app/fshow.h"
 #include "app/main_form.h"
 #include "app/traducciones.h"
 #include "impresion/fopprt.h"
@@ -10,7 +12,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(Dialogos::TituloAplicacion());
     InstalaTraduccionesQt();
     TMainForm ventana;
+    CreaFshow(&ventana);
     CreaDialogosImpresion(&ventana);
+    Ayuda::InstalaTeclaF1();
     ventana.showMaximized();
     return QApplication::exec();
 }

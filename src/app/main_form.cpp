@@ -1,9 +1,12 @@
 #include "main_form.h"
 
+#include "acerca.h"
 #include "captura/finforma.h"
 #include "captura/valida_captura.h"
 #include "disponibilidad.h"
+#include "comandos_ayuda.h"
 #include "error_estandar.h"
+#include "fshow.h"
 #include "impresion/fopprt.h"
 
 #include <QAction>
@@ -68,11 +71,11 @@ const TMainForm::EntradaMenu TMainForm::menuPrincipal[] = {
     {"WindowMenu", "WindowCascadeItem", "&Cascada", "", 20, "Arregla las ventanas en cascada",
      &TMainForm::WindowCascade, true},
     {nullptr, "HelpMenu", "A&yuda", "", 30, "Ayuda del módulo DALQUI", nullptr, true},
-    {"HelpMenu", "HelpContentsItem", "&Contenido", "F1", 31, "Presenta el contenido de la ayuda", nullptr, true},
-    {"HelpMenu", "HelpSearchItem", "&Buscar ayuda sobre...", "Ctrl+F1", 32, "Busca ayuda sobre", nullptr, true},
-    {"HelpMenu", "HelpHowToUseItem", "Como &usar  la ayuda", "", 0, "Como usar la ayuda", nullptr, false},
+    {"HelpMenu", "HelpContentsItem", "&Contenido", "F1", 31, "Presenta el contenido de la ayuda", &TMainForm::HelpContents, true},
+    {"HelpMenu", "HelpSearchItem", "&Buscar ayuda sobre...", "Ctrl+F1", 32, "Busca ayuda sobre", &TMainForm::HelpSearch, true},
+    {"HelpMenu", "HelpHowToUseItem", "Como &usar  la ayuda", "", 0, "Como usar la ayuda", &TMainForm::HelpHowToUse, false},
     {"HelpMenu", nullptr, nullptr, "", 0, nullptr, nullptr, true},
-    {"HelpMenu", "HelpAboutItem", "&Acerca...", "", 33, "Presenta información del programa", nullptr, true},
+    {"HelpMenu", "HelpAboutItem", "&Acerca...", "", 33, "Presenta información del programa", &TMainForm::HelpAbout, true},
 };
 
 const TMainForm::BotonBarra TMainForm::barra[] = {
@@ -85,7 +88,7 @@ const TMainForm::BotonBarra TMainForm::barra[] = {
     {190, 25, "spdexit", "Salir|Salir del módulo TOLVEN del Método (Blancos)", &TMainForm::FileExit, true},
     {212, 25, "spdmosaico", "Mosaico|Arregla las ventanas en mosaico", &TMainForm::WindowTile, true},
     {236, 25, "spdcascada", "Cascada|Arregla las ventanas en cascada", &TMainForm::WindowCascade, true},
-    {260, 25, "spdcontenido", "Contenido|Presenta el contenido de la ayuda", nullptr, true},
+    {260, 25, "spdcontenido", "Contenido|Presenta el contenido de la ayuda", &TMainForm::HelpContents, true},
 };
 
 namespace {
@@ -251,6 +254,8 @@ QString TMainForm::LineaEstado() const { return StatusLine->text(); }
 
 bool TMainForm::event(QEvent* evento)
 {
+    if (evento->type() == QEvent::WindowActivate)
+        FormActivate();
     if (evento->type() == QEvent::StatusTip) {
         StatusLine->setText(static_cast<QStatusTipEvent*>(evento)->tip());
         return true;
@@ -291,6 +296,20 @@ void TMainForm::mnucloseClick()
 }
 
 void TMainForm::FileExit() { close(); }
+
+void TMainForm::HelpContents() { Ayuda::Contenido(); }
+
+void TMainForm::HelpSearch() { Ayuda::Busqueda(); }
+
+void TMainForm::HelpHowToUse() { Ayuda::ComoUsar(); }
+
+void TMainForm::HelpAbout() { CreaAboutBox(this); }
+
+void TMainForm::FormActivate()
+{
+    if (Fshow)
+        Fshow->EnciendeTimer1();
+}
 
 void TMainForm::PrintLasserClick() { MuestraOpcionesLasser(); }
 

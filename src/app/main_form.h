@@ -41,6 +41,11 @@ public:
     void WindowCascade();
     void mnudunetClick();
     void mnuinformeClick();
+    void HelpContents();
+    void HelpSearch();
+    void HelpHowToUse();
+    void HelpAbout();
+    void FormActivate();
 
 protected:
     bool event(QEvent* evento) override;

@@ -4,8 +4,8 @@
 #include "paginas_lasser.h"
 #include "trabajo_impresion.h"
 
-TFopprt1* Fopprt1 = nullptr;
-TFopprt* Fopprt = nullptr;
+QPointer<TFopprt1> Fopprt1;
+QPointer<TFopprt> Fopprt;
 
 TFopprt1::TFopprt1(QWidget* padre)
     : DialogoOpciones(padre, QStringLiteral("Imprimir en Lasser:"), PuntosPorPulgadaLasser)
@@ -39,6 +39,14 @@ void CreaDialogosImpresion(QWidget* ventanaPrincipal)
     Fopprt = new TFopprt(ventanaPrincipal);
 }
 
-void MuestraOpcionesLasser() { Fopprt1->Muestra(); }
+void MuestraOpcionesLasser()
+{
+    if (Fopprt1)
+        Fopprt1->Muestra();
+}
 
-void MuestraOpcionesDeskjet() { Fopprt->Muestra(); }
+void MuestraOpcionesDeskjet()
+{
+    if (Fopprt)
+        Fopprt->Muestra();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include "dialogo_opciones.h"
 
 // The laser print options.
@@ -25,8 +26,8 @@ protected:
 };
 
 // The two dialogs, created hidden at start-up and living for the whole run.
-extern TFopprt1* Fopprt1;
-extern TFopprt* Fopprt;
+extern QPointer<TFopprt1> Fopprt1;
+extern QPointer<TFopprt> Fopprt;
 
 // Creates Fopprt1, then Fopprt, hidden, owned by the main window. Building
 // them asks the print system nothing.

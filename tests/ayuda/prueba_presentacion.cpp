@@ -141,13 +141,17 @@ private slots:
         QCOMPARE(AboutBox, segunda);
     }
 
+    // The frame's help items and button reach the viewer; Acerca... opens a box.
     void cadaOrdenDeAyudaLlegaAlVisor()
     {
-        Ayuda::Contenido();
-        Ayuda::Busqueda();
-        Ayuda::ComoUsar();
+        ventana->Accion("HelpContentsItem")->trigger();
+        ventana->Accion("HelpSearchItem")->trigger();
+        ventana->HelpHowToUse();
         Ayuda::Tema(19);
-        const QList<PeticionAyuda> esperadas{{3, 0, {}}, {0x105, 0, {}}, {4, 0, {}}, {1, 19, {}}};
+        ventana->Accion("spdcontenido")->trigger();
+        ventana->Accion("HelpAboutItem")->trigger();
+        QVERIFY(AboutBox && AboutBox->isVisible());
+        const QList<PeticionAyuda> esperadas{{3, 0, {}}, {0x105, 0, {}}, {4, 0, {}}, {1, 19, {}}, {3, 0, {}}};
         QCOMPARE(visor.peticiones, esperadas);
     }
 
@@ -217,7 +221,6 @@ private slots:
     void f1EnCadaVentanaPideSuTema()
     {
         // F1 outside a window that carries a topic is Contenido's shortcut.
-        connect(ventana->Accion("HelpContentsItem"), &QAction::triggered, ventana, [] { Ayuda::Contenido(); });
         QTest::keyClick(ventana, Qt::Key_F1);
         QCOMPARE(visor.peticiones, QList<PeticionAyuda>({{CodigoAyuda::HELP_CONTENTS, 0, {}}}));
 
