@@ -1,7 +1,7 @@
 #include "acerca.h"
 
 #include "logotipo.h"
-#include "organizacion.h"
+#include "informe/organizacion.h"
 #include "panel_biselado.h"
 
 #include <QDialogButtonBox>

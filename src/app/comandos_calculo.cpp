@@ -3,7 +3,7 @@
 #include "captura/finforma.h"
 #include "resultados/finfo.h"
 #include "resultados/frminforme.h"
-#include "resultados/texto_resultados.h"
+#include "informe/texto_resultados.h"
 
 #include <QMdiArea>
 

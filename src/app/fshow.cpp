@@ -1,7 +1,7 @@
 #include "fshow.h"
 
 #include "logotipo.h"
-#include "organizacion.h"
+#include "informe/organizacion.h"
 #include "panel_biselado.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "app/comandos_ayuda.h"
-#include "app/dialogos.h"
-#include "app/error_estandar.h"
+#include "marco/dialogos.h"
+#include "marco/error_estandar.h"
 #include "app/fshow.h"
 #include "app/main_form.h"
-#include "app/traducciones.h"
+#include "marco/traducciones.h"
 #include "impresion/fopprt.h"
 
 int main(int argc, char** argv)

@@ -3,9 +3,9 @@
 #include "acerca.h"
 #include "captura/finforma.h"
 #include "captura/valida_captura.h"
-#include "disponibilidad.h"
+#include "marco/disponibilidad.h"
 #include "comandos_ayuda.h"
-#include "error_estandar.h"
+#include "marco/error_estandar.h"
 #include "fshow.h"
 #include "impresion/fopprt.h"
 

@@ -1,6 +1,6 @@
 #include "finforma.h"
 
-#include "app/dialogos.h"
+#include "marco/dialogos.h"
 #include "app/main_form.h"
 #include "calculo/estudio.h"
 #include "calculo/numeros.h"

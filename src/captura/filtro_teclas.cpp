@@ -1,6 +1,6 @@
 #include "filtro_teclas.h"
 
-#include "app/error_estandar.h"
+#include "marco/error_estandar.h"
 #include "rejilla.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "finforma.h"
 
-#include "app/dialogos.h"
-#include "app/disponibilidad.h"
-#include "app/error_estandar.h"
+#include "marco/dialogos.h"
+#include "marco/disponibilidad.h"
+#include "marco/error_estandar.h"
 #include "app/main_form.h"
 #include "calculo/numeros.h"
 #include "filtro_eventos.h"

@@ -1,7 +1,7 @@
 #include "finforma.h"
 
-#include "app/dialogos.h"
-#include "app/disponibilidad.h"
+#include "marco/dialogos.h"
+#include "marco/disponibilidad.h"
 #include "app/main_form.h"
 #include "calculo/numeros.h"
 #include "rejilla.h"

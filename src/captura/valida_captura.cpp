@@ -1,6 +1,6 @@
 #include "valida_captura.h"
 
-#include "app/dialogos.h"
+#include "marco/dialogos.h"
 #include "calculo/numeros.h"
 #include "finforma.h"
 #include "rejilla.h"

@@ -3,8 +3,8 @@
 #include "hoja_finforma.h"
 #include "trabajo_impresion.h"
 
-#include "app/dialogos.h"
-#include "app/error_estandar.h"
+#include "marco/dialogos.h"
+#include "marco/error_estandar.h"
 #include "captura/finforma.h"
 
 #include <QButtonGroup>

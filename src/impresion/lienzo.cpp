@@ -1,6 +1,6 @@
 #include "lienzo.h"
 
-#include "app/organizacion.h"
+#include "informe/organizacion.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include "pagina_general.h"
 #include "pagina_limites.h"
 
-#include "app/organizacion.h"
+#include "informe/organizacion.h"
 
 namespace {
 

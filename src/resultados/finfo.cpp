@@ -1,6 +1,6 @@
 #include "finfo.h"
 
-#include "app/disponibilidad.h"
+#include "marco/disponibilidad.h"
 #include "memo.h"
 
 #include <QLayout>

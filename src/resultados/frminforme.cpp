@@ -1,8 +1,8 @@
 #include "frminforme.h"
 
-#include "app/disponibilidad.h"
+#include "marco/disponibilidad.h"
 #include "memo.h"
-#include "texto_estudio.h"
+#include "informe/texto_estudio.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ventana_hija.h"
+#include "marco/ventana_hija.h"
 
 #include <QStringList>
 

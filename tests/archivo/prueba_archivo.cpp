@@ -3,7 +3,7 @@
 #include "archivo/texto_w9b.h"
 #include "calculo/error_aplicacion.h"
 #include "disco_lleno.h"
-#include "estudios_prueba.h"
+#include "estudios_archivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,7 @@ Estudio Cambiado(const Estudio& base, const std::function<void(Estudio&)>& cambi
 
 Estudio EjemploCambiado(const std::function<void(Estudio&)>& cambio)
 {
-    return Cambiado(EstudioEjemplo(), cambio);
+    return Cambiado(EstudioPequeno(), cambio);
 }
 
 QString TextoDeError(const std::function<void()>& accion)
@@ -125,7 +125,7 @@ private slots:
 
 void PruebaArchivo::escribeEjemplo()
 {
-    QCOMPARE(ComponeEstudio(EstudioEjemplo()), Lineas(LineasEjemplo));
+    QCOMPARE(ComponeEstudio(EstudioPequeno()), Lineas(LineasEjemplo));
 }
 
 void PruebaArchivo::idaYVuelta_data()
@@ -135,7 +135,7 @@ void PruebaArchivo::idaYVuelta_data()
     QTest::addColumn<QByteArray>("primeraLinea");
 
     const QByteArray metodo = "M\xE9todo de prueba\r\n";
-    QTest::newRow("ejemplo") << EstudioEjemplo() << 20 << metodo;
+    QTest::newRow("ejemplo") << EstudioPequeno() << 20 << metodo;
     QTest::newRow("máximo de la ventana") << EstudioMaximo() << 8 + 10 + 20 + 200 << metodo;
     QTest::newRow("acentos") << EjemploCambiado([](Estudio& e) {
         e.metodo = QStringLiteral("Determinación de sílice");
@@ -190,10 +190,10 @@ void PruebaArchivo::leeVariantes_data()
     QTest::addColumn<int>("filasDatos");
 
     const QByteArray completo = Lineas(LineasEjemplo);
-    QTest::newRow("CR LF") << completo << EstudioEjemplo() << 3;
-    QTest::newRow("CR solo") << Lineas(LineasEjemplo, "\r") << EstudioEjemplo() << 3;
-    QTest::newRow("sin fin en la última línea") << completo.chopped(2) << EstudioEjemplo() << 3;
-    QTest::newRow("líneas de más") << completo + "sobra\r\n" << EstudioEjemplo() << 3;
+    QTest::newRow("CR LF") << completo << EstudioPequeno() << 3;
+    QTest::newRow("CR solo") << Lineas(LineasEjemplo, "\r") << EstudioPequeno() << 3;
+    QTest::newRow("sin fin en la última línea") << completo.chopped(2) << EstudioPequeno() << 3;
+    QTest::newRow("líneas de más") << completo + "sobra\r\n" << EstudioPequeno() << 3;
     QTest::newRow("corto tras Nd") << EjemploHasta(14) << EjemploCambiado([](Estudio& e) {
         e.datos = {QString(), QString(), QString()};
     }) << 3;
@@ -211,7 +211,7 @@ void PruebaArchivo::leeVariantes_data()
                e.datos = {QStringLiteral("0.9"), QString(), QString()};
            }) << 3;
     QTest::newRow("byte 26 en lugar del LF") << Lineas(conOcultos).replace("2.1\r\n", "2.1\r\x1A")
-                                              << EstudioEjemplo() << 3;
+                                              << EstudioPequeno() << 3;
 
     QTest::newRow("Nd mayor que la suma de réplicas")
         << Lineas(LineasEjemplo.first(13) + QList<QByteArray>{"4", "w", "x", "y", "z", "o1", "o2", "o3", "o4"})
@@ -388,7 +388,7 @@ void PruebaArchivo::guardadoFallidoConservaArchivo_data()
     QTest::newRow("carácter que no cabe") << EjemploCambiado([](Estudio& e) {
         e.metodo = QStringLiteral("Ānálisis");
     }) << false << CaracterNoGuardable.arg(QStringLiteral("Nombre del método"));
-    QTest::newRow("escritura fallida") << EstudioEjemplo() << true
+    QTest::newRow("escritura fallida") << EstudioPequeno() << true
                                        << QStringLiteral("No se puede guardar el archivo «%1»: Disco lleno");
 }
 
@@ -425,8 +425,8 @@ void PruebaArchivo::guardaEnDiscoLleno_data()
     QTest::addColumn<Estudio>("estudio");
 
     const Estudio largo = EjemploCambiado([](Estudio& e) { e.metodo = QString(6000, QLatin1Char('x')); });
-    QTest::newRow("sobre un estudio, sin sitio") << true << qint64(0) << EstudioEjemplo();
-    QTest::newRow("nombre nuevo, sin sitio") << false << qint64(0) << EstudioEjemplo();
+    QTest::newRow("sobre un estudio, sin sitio") << true << qint64(0) << EstudioPequeno();
+    QTest::newRow("nombre nuevo, sin sitio") << false << qint64(0) << EstudioPequeno();
     QTest::newRow("sobre un estudio, cabe una parte") << true << qint64(4096) << largo;
     QTest::newRow("nombre nuevo, cabe una parte") << false << qint64(4096) << largo;
 }
@@ -478,7 +478,7 @@ void PruebaArchivo::guardaEnDestinoImposible()
         Crea(estorbo, "no es una carpeta");
     const QString ruta = carpeta.filePath(relativa);
 
-    const QString texto = TextoDeError([&] { GuardaEstudio(ruta, EstudioEjemplo()); });
+    const QString texto = TextoDeError([&] { GuardaEstudio(ruta, EstudioPequeno()); });
     const QString inicio = QStringLiteral("No se puede guardar el archivo «%1»: ").arg(ruta);
     QVERIFY2(texto.startsWith(inicio) && texto.size() > inicio.size(), qPrintable(texto));
     QCOMPARE(QFileInfo(estorbo).isDir(), destinoEsCarpeta);

@@ -3,7 +3,7 @@
 #include "app/comandos_ayuda.h"
 #include "app/fshow.h"
 #include "app/main_form.h"
-#include "app/organizacion.h"
+#include "informe/organizacion.h"
 #include "ayuda/ventana_ayuda.h"
 #include "ayuda/visor_ayuda.h"
 #include "captura/finforma.h"

@@ -1,6 +1,7 @@
 #include "calculo/calculo.h"
 #include "calculo/error_aplicacion.h"
 #include "calculo/formato.h"
+#include "ejemplo_trabajado.h"
 #include "estudios.h"
 
 #include <QLocale>
@@ -124,13 +125,13 @@ private slots:
                                  "94.8259",   "0.0260037",  "1.29586",  "0.999222",    "0.0373766",
                                  "0.113262",  "0.0229331",  "-0.00666667", "0.0475609", "-0.0608942"};
         esperados.replaceInStrings(".", separador);
-        QCOMPARE(Formateados(Calcula(EstudioEjemplo(separador))), esperados);
+        QCOMPARE(Formateados(Calcula(EjemploTrabajado(separador))), esperados);
     }
 
     void pendienteNegativaDaLimitesNegativos()
     {
         QLocale::setDefault(Punto);
-        Estudio estudio = EstudioEjemplo();
+        Estudio estudio = EjemploTrabajado();
         for (QString& y : estudio.datos)
             y.prepend('-');
         const TResultados r = Calcula(estudio);
@@ -145,11 +146,11 @@ private slots:
     void nivelSinReplicasNoCuenta()
     {
         QLocale::setDefault(Punto);
-        Estudio conNivelVacio = EstudioEjemplo();
+        Estudio conNivelVacio = EjemploTrabajado();
         conNivelVacio.nivel = "4";
         conNivelVacio.valoresNivel.insert(1, "zz");
         conNivelVacio.replicasNivel.insert(1, "0");
-        QCOMPARE(Formateados(Calcula(conNivelVacio)), Formateados(Calcula(EstudioEjemplo())));
+        QCOMPARE(Formateados(Calcula(conNivelVacio)), Formateados(Calcula(EjemploTrabajado())));
     }
 
     // Rounding leaves a residue in the radicand of step 2: positive or
@@ -171,7 +172,7 @@ private slots:
         QFETCH(QStringList, blancos);
         QFETCH(QString, promedio);
         QLocale::setDefault(Punto);
-        Estudio estudio = EstudioEjemplo();
+        Estudio estudio = EjemploTrabajado();
         estudio.blanco = QString::number(blancos.size());
         estudio.blancos = blancos;
         const TResultados r = Calcula(estudio);
@@ -232,19 +233,19 @@ private slots:
             << QStringLiteral("El estudio tiene más de 326 réplicas; la tabla t de Student no "
                               "tiene valor para N − 2 = 325 grados de libertad")
             << QStringList();
-        Estudio sinBlancos = EstudioEjemplo();
+        Estudio sinBlancos = EjemploTrabajado();
         sinBlancos.blanco = "0";
         QTest::newRow("ningún blanco: paso 1") << Punto << sinBlancos << Invalida << QStringList();
-        Estudio unBlanco = EstudioEjemplo();
+        Estudio unBlanco = EjemploTrabajado();
         unBlanco.blanco = "1";
         unBlanco.blancos = {"2"};
         QTest::newRow("un blanco: paso 2") << Punto << unBlanco << Invalida
                                            << HastaElCampo("promedioBlancos");
-        Estudio blancoEnorme = EstudioEjemplo();
+        Estudio blancoEnorme = EjemploTrabajado();
         blancoEnorme.blancos[3] = "1e400";
         QTest::newRow("blanco fuera del rango double") << Punto << blancoEnorme << Desborde
                                                        << QStringList();
-        Estudio cuadradoEnorme = EstudioEjemplo();
+        Estudio cuadradoEnorme = EjemploTrabajado();
         cuadradoEnorme.datos[5] = "1e200";
         QTest::newRow("cuadrado fuera del rango double") << Punto << cuadradoEnorme << Desborde
                                                          << QStringList();
@@ -253,7 +254,7 @@ private slots:
             << ConNiveles({"0", "1e-160", "2e-160"}, {"1", "1", "1"}, {"0", "1e150", "2e150"})
             << Desborde << HastaElCampo("desvBlancos");
 
-        Estudio e = EstudioEjemplo();
+        Estudio e = EjemploTrabajado();
         e.blanco = "5x";
         e.blancos[1] = "mal";
         e.nivel = "tres";
@@ -265,14 +266,14 @@ private slots:
         e.blancos[2] = "0.09";
         e.replicasNivel[0] = "2.5";
         QTest::newRow("luego el número de niveles") << Punto << e << NoEntero("tres") << QStringList();
-        e = EstudioEjemplo();
+        e = EjemploTrabajado();
         e.replicasNivel[1] = "2.5";
         e.valoresNivel[1] = "x2";
         e.valoresNivel[2] = "x3";
         e.datos[8] = "mal";
         QTest::newRow("réplicas del nivel antes que su valor")
             << Punto << e << NoEntero("2.5") << QStringList();
-        e = EstudioEjemplo();
+        e = EjemploTrabajado();
         e.datos[0] = "0.98x";
         e.valoresNivel[0] = "x1";
         QTest::newRow("cada dato antes que el valor del nivel")
@@ -281,13 +282,13 @@ private slots:
         e.datos[1] = "mal";
         QTest::newRow("el valor del nivel antes que el dato siguiente")
             << Punto << e << NoDecimal("x1") << QStringList();
-        e = EstudioEjemplo();
+        e = EjemploTrabajado();
         e.datos[7] = "3 05";
         QTest::newRow("dato del tercer nivel") << Punto << e << NoDecimal("3 05") << QStringList();
-        e = EstudioEjemplo();
+        e = EjemploTrabajado();
         e.datos.removeLast();
         QTest::newRow("fila fuera de la rejilla") << Punto << e << NoDecimal("") << QStringList();
-        e = EstudioEjemplo(',');
+        e = EjemploTrabajado(',');
         e.datos[4] = "1.97";
         QTest::newRow("punto bajo un locale de coma") << Coma << e << NoDecimal("1.97") << QStringList();
     }

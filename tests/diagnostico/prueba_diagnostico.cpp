@@ -4,6 +4,7 @@
 #include "datos_publicados.h"
 #include "diagnostico/grafica_calibracion.h"
 #include "diagnostico/texto_diagnostico.h"
+#include "ejemplo_trabajado.h"
 #include "estudios.h"
 
 #include <QLocale>
@@ -203,7 +204,7 @@ private slots:
         QTest::addColumn<QString>("motivo");
         const QStringList tres{"1", "2", "3"};
         const QStringList ejemplo{"0.98", "1.02", "1.01", "2.03", "1.97", "2.00", "2.99", "3.05", "3.01"};
-        Estudio dosBlancos = EstudioEjemplo();
+        Estudio dosBlancos = EjemploTrabajado();
         dosBlancos.blanco = "2";
         QTest::newRow("dos blancos") << dosBlancos << "grubbs" << "hacen falta tres o más blancos y hay 2";
         QTest::newRow("blancos iguales")
@@ -308,7 +309,7 @@ private slots:
     void textoConComaDecimal()
     {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        const QStringList lineas = TextoDiagnostico(DiagnosticaRegresion(EstudioEjemplo(QChar(','))), "mg");
+        const QStringList lineas = TextoDiagnostico(DiagnosticaRegresion(EjemploTrabajado(QChar(','))), "mg");
         QLocale::setDefault(QLocale(QLocale::English));
         QVERIFY(lineas.contains("INTERVALO DE CONFIANZA AL 95 % = 0,981564 A 1,03177"));
     }
@@ -362,7 +363,7 @@ private slots:
 
     void textoQueNoEsNumero()
     {
-        Estudio estudio = EstudioEjemplo();
+        Estudio estudio = EjemploTrabajado();
         estudio.datos[4] = "1,97";
         for (int i = 0; i < 2; ++i)
             try {

@@ -7,7 +7,7 @@
 #include "texto_pdf.h"
 
 #include "app/main_form.h"
-#include "app/organizacion.h"
+#include "informe/organizacion.h"
 #include "captura/finforma.h"
 #include "impresion/fopprt.h"
 

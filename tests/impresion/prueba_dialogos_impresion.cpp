@@ -4,7 +4,7 @@
 #include "guion.h"
 #include "texto_pdf.h"
 
-#include "app/disponibilidad.h"
+#include "marco/disponibilidad.h"
 #include "app/main_form.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"

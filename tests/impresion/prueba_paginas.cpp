@@ -3,7 +3,7 @@
 #include "hojas_prueba.h"
 #include "texto_pdf.h"
 
-#include "app/organizacion.h"
+#include "informe/organizacion.h"
 #include "calculo/error_aplicacion.h"
 #include "impresion/paginas_deskjet.h"
 #include "impresion/paginas_lasser.h"

@@ -1,8 +1,8 @@
 #include "calculo/calculo.h"
 #include "calculo/error_aplicacion.h"
 #include "ejemplo_trabajado.h"
-#include "resultados/texto_estudio.h"
-#include "resultados/texto_resultados.h"
+#include "informe/texto_estudio.h"
+#include "informe/texto_resultados.h"
 
 #include <QLocale>
 #include <QTest>
@@ -96,7 +96,7 @@ private slots:
         QStringList lineas;
         AgregaInformeEstudio(estudio, lineas);
         QCOMPARE(lineas.size(), 33 + filas);
-        QCOMPARE(lineas[32], QStringLiteral("                                          mg/L"));
+        QCOMPARE(lineas[32], QStringLiteral("                                          mg"));
         if (filas > 9)
             QCOMPARE(lineas.last(), QString(12, QChar(' ')));
     }

@@ -1,10 +1,10 @@
-#include "app/disponibilidad.h"
+#include "marco/disponibilidad.h"
 #include "app/main_form.h"
 #include "calculo/error_aplicacion.h"
 #include "ejemplo_trabajado.h"
 #include "resultados/finfo.h"
 #include "resultados/frminforme.h"
-#include "resultados/texto_resultados.h"
+#include "informe/texto_resultados.h"
 
 #include <QAction>
 #include <QApplication>

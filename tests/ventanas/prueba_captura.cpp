@@ -1,4 +1,4 @@
-#include "app/error_estandar.h"
+#include "marco/error_estandar.h"
 #include "app/main_form.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"

@@ -1,4 +1,4 @@
-#include "../archivo/disco_lleno.h"
+#include "disco_lleno.h"
 #include "app/main_form.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"

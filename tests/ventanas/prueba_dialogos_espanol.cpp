@@ -1,5 +1,5 @@
-#include "app/dialogos.h"
-#include "app/traducciones.h"
+#include "marco/dialogos.h"
+#include "marco/traducciones.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +44,12 @@ class PruebaDialogosEspanol : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(InstalaTraduccionesQt()); }
+    void initTestCase()
+    {
+        // The real dialogs are what is looked at here.
+        Dialogos::FijaRespuestaDePrueba({});
+        QVERIFY(InstalaTraduccionesQt());
+    }
 
     void abrirEnEspanol()
     {

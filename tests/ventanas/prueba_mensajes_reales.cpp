@@ -112,6 +112,8 @@ class PruebaMensajesReales : public QObject {
 private slots:
     void initTestCase()
     {
+        // The real message boxes are what is tried here.
+        Dialogos::FijaRespuestaDePrueba({});
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("Needs a real X server with a window manager: only there does a message box take the "
                   "activation from the main window and give it back when it closes "

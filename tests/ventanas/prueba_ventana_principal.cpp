@@ -1,4 +1,4 @@
-#include "app/disponibilidad.h"
+#include "marco/disponibilidad.h"
 #include "app/main_form.h"
 #include "captura/finforma.h"
 #include "guion.h"

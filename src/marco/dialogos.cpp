@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <utility>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -53,7 +55,10 @@ QString Archivo(QWidget* padre, Tipo tipo, const QString& titulo, const QString&
 
 } // namespace
 
-void FijaRespuestaDePrueba(Respuesta respuesta) { RespuestaDePrueba() = std::move(respuesta); }
+Respuesta FijaRespuestaDePrueba(Respuesta respuesta)
+{
+    return std::exchange(RespuestaDePrueba(), std::move(respuesta));
+}
 
 QString TituloAplicacion() { return QStringLiteral("Límite de Detección y Cuantificación del Método"); }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "calculo/estudio.h"
+#include "estudios.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QMetaType>
 #include <QStringList>
 
 // A small study: 2 blanks, 2 levels of 1 and 2 replicates, so 3 data rows;
 // its file has 20 lines.
-Estudio EstudioEjemplo();
+Estudio EstudioPequeno();
 
 // 10 blanks, 10 levels of 10 replicates each: 100 data rows, 238 lines.
 Estudio EstudioMaximo();
@@ -24,5 +23,3 @@ QStringList Textos(const Estudio& estudio);
 
 // The lines joined, each followed by the given line end.
 QByteArray Lineas(const QList<QByteArray>& lineas, const QByteArray& fin = "\r\n");
-
-Q_DECLARE_METATYPE(Estudio)

@@ -1,6 +1,6 @@
-#include "estudios_prueba.h"
+#include "estudios_archivo.h"
 
-Estudio EstudioEjemplo()
+Estudio EstudioPequeno()
 {
     Estudio e;
     e.metodo = QStringLiteral("Método de prueba");
@@ -30,7 +30,7 @@ Estudio EstudioMaximo()
 
 Estudio EstudioConReplicas(const QStringList& replicas)
 {
-    Estudio e = EstudioEjemplo();
+    Estudio e = EstudioPequeno();
     e.nivel = QString::number(replicas.size());
     e.replicasNivel = replicas;
     e.valoresNivel.clear();

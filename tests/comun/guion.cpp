@@ -1,5 +1,7 @@
 #include "guion.h"
 
+#include "ejemplo_trabajado.h"
+
 #include "app/main_form.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"
@@ -9,9 +11,24 @@
 #include <QApplication>
 #include <QTest>
 
+namespace {
+
+QString NoPrevisto(const Dialogos::Peticion& p)
+{
+    QTest::qFail(qPrintable(QStringLiteral("diálogo no previsto: «%1» %2").arg(p.titulo, p.texto)), __FILE__,
+                 __LINE__);
+    return QString();
+}
+
+void InstalaGuardian() { Dialogos::FijaRespuestaDePrueba(NoPrevisto); }
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstalaGuardian)
+
 Guion::Guion()
 {
-    Dialogos::FijaRespuestaDePrueba([this](const Dialogos::Peticion& p) {
+    anterior = Dialogos::FijaRespuestaDePrueba([this](const Dialogos::Peticion& p) {
         mostrados << p;
         if (p.tipo == Dialogos::Tipo::Mensaje || p.tipo == Dialogos::Tipo::Error || respuestas.isEmpty())
             return QString();
@@ -19,7 +36,7 @@ Guion::Guion()
     });
 }
 
-Guion::~Guion() { Dialogos::FijaRespuestaDePrueba({}); }
+Guion::~Guion() { Dialogos::FijaRespuestaDePrueba(anterior); }
 
 QStringList Guion::Textos() const
 {
@@ -56,21 +73,20 @@ void Pulsa(int tecla, Qt::KeyboardModifiers modificadores)
 
 void CargaEjemploTrabajado(TFinforma* f)
 {
-    f->emetodo->setText("Plomo por absorción atómica");
-    f->eanalista->setText("M. Pérez");
-    f->efecha->setText("15/12/2026");
-    f->ecanad->setText("mg");
-    f->erecupera->setText("mg");
-    const QStringList blancos{"0.10", "0.12", "0.09", "0.11", "0.10"};
-    for (int i = 0; i < 5; ++i)
-        f->stgblanco->SetCells(1, i + 1, blancos[i]);
-    for (int i = 1; i <= 3; ++i) {
-        f->stgnivel->SetCells(i, 1, QString::number(i));
-        f->stgnivel->SetCells(i, 2, "3");
+    const Estudio e = EjemploTrabajado();
+    f->emetodo->setText(e.metodo);
+    f->eanalista->setText(e.analista);
+    f->efecha->setText(e.fecha);
+    f->ecanad->setText(e.canad);
+    f->erecupera->setText(e.recupera);
+    for (int i = 1; i <= int(e.blancos.size()); ++i)
+        f->stgblanco->SetCells(1, i, e.Blanco(i));
+    for (int i = 1; i <= int(e.valoresNivel.size()); ++i) {
+        f->stgnivel->SetCells(i, 1, e.ValorNivel(i));
+        f->stgnivel->SetCells(i, 2, e.ReplicasNivel(i));
     }
-    const QStringList datos{"0.98", "1.02", "1.01", "2.03", "1.97", "2.00", "2.99", "3.05", "3.01"};
-    for (int r = 0; r < 9; ++r) {
-        f->stgdatos->SetCells(0, r + 1, QStringLiteral("Nivel %1 , Replica %2").arg(r / 3 + 1).arg(r % 3 + 1));
-        f->stgdatos->SetCells(1, r + 1, datos[r]);
+    for (int r = 1; r <= int(e.datos.size()); ++r) {
+        f->stgdatos->SetCells(0, r, e.EtiquetaDato(r));
+        f->stgdatos->SetCells(1, r, e.Dato(r));
     }
 }

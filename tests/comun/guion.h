@@ -1,12 +1,15 @@
 #pragma once
 
-#include "app/dialogos.h"
+#include "marco/dialogos.h"
 
 #include <QStringList>
 #include <QList>
 
 // Answers the program's message boxes and dialogs from the test, and keeps
-// what they showed.
+// what they showed. Outside a script, a box or dialog fails the running test at
+// once with its text, instead of waiting for a user the test does not have; a
+// test of the real dialogs gives them back with
+// Dialogos::FijaRespuestaDePrueba({}).
 struct Guion {
     Guion();
     ~Guion();
@@ -16,6 +19,9 @@ struct Guion {
 
     QStringList Textos() const;
     QString UltimoTexto() const;
+
+private:
+    Dialogos::Respuesta anterior;
 };
 
 class QWidget;

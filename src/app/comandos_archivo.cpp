@@ -1,8 +1,8 @@
 #include "app/main_form.h"
 
-#include "app/dialogos.h"
-#include "app/disponibilidad.h"
-#include "app/error_estandar.h"
+#include "marco/dialogos.h"
+#include "marco/disponibilidad.h"
+#include "marco/error_estandar.h"
 #include "archivo/escritor_w9b.h"
 #include "archivo/lector_w9b.h"
 #include "captura/finforma.h"

@@ -13,18 +13,6 @@ Estudio NuevoEstudio(const QStringList& blancos, const QStringList& valoresNivel
     return e;
 }
 
-Estudio EstudioEjemplo(QChar separador)
-{
-    const auto con = [separador](QStringList textos) {
-        for (QString& t : textos)
-            t.replace(QChar('.'), separador);
-        return textos;
-    };
-    return NuevoEstudio(con({"0.10", "0.12", "0.09", "0.11", "0.10"}), {"1", "2", "3"},
-                        {"3", "3", "3"},
-                        con({"0.98", "1.02", "1.01", "2.03", "1.97", "2.00", "2.99", "3.05", "3.01"}));
-}
-
 Estudio EstudioReplicado(const QList<int>& replicasPorNivel)
 {
     QStringList valores, replicas, datos;

@@ -10,16 +10,37 @@ QStringList Lineas(std::initializer_list<const char*> lineas, QChar separador)
     return resultado;
 }
 
+// The thirteen lines of results that the window and the report share.
+QStringList LineasDeResultados(QChar separador)
+{
+    return Lineas({
+                      "PROMEDIO ARITMÉTICO DE LOS BLANCOS = 0.104",
+                      "DESVIACIÓN ESTÁNDAR DE LOS BLANCOS = 0.0114018",
+                      "PENDIENTE = 1.00667",
+                      "LÍMITE SUPERIOR DEL INTERVALO DE CONFIANZA = 1.03177",
+                      "LÍMITE INFERIOR DEL INTERVALO DE CONFIANZA = 0.981564",
+                      "",
+                      "ORDENADA AL ORIGEN = -0.00666667",
+                      "LÍMITE SUPERIOR DEL INTERVALO DE CONFIANZA DE ORDENADA AL ORIGEN = 0.0475609",
+                      "LÍMITE INFERIOR DEL INTERVALO DE CONFIANZA DE ORDENADA AL ORIGEN = -0.0608942",
+                      "",
+                      "DESVIACIÓN ESTÁNDAR DE REGRESIÓN = 0.0260037",
+                      "COEFICIENTE DE VARIACIÓN = 1.29586",
+                      "COEFICIENTE DE DETERMINACIÓN = 0.999222",
+                  },
+                  separador);
+}
+
 } // namespace
 
 Estudio EjemploTrabajado(QChar separador)
 {
     Estudio e;
-    e.metodo = QStringLiteral("Plomo en agua");
-    e.analista = QStringLiteral("Ana Pérez");
-    e.fecha = QStringLiteral("12/03/2024");
+    e.metodo = QStringLiteral("Plomo por absorción atómica");
+    e.analista = QStringLiteral("M. Pérez");
+    e.fecha = QStringLiteral("15/12/2026");
     e.canad = QStringLiteral("mg");
-    e.recupera = QStringLiteral("mg/L");
+    e.recupera = QStringLiteral("mg");
     e.blanco = QStringLiteral("5");
     e.nivel = QStringLiteral("3");
     e.blancos = Lineas({"0.10", "0.12", "0.09", "0.11", "0.10"}, separador);
@@ -34,22 +55,8 @@ Estudio EjemploTrabajado(QChar separador)
 
 QStringList VentanaEsperada(QChar separador)
 {
-    return Lineas({"",
-                   "VARIABILIDAD \"Blancos\"",
-                   "PROMEDIO ARITMÉTICO DE LOS BLANCOS = 0.104",
-                   "DESVIACIÓN ESTÁNDAR DE LOS BLANCOS = 0.0114018",
-                   "PENDIENTE = 1.00667",
-                   "LÍMITE SUPERIOR DEL INTERVALO DE CONFIANZA = 1.03177",
-                   "LÍMITE INFERIOR DEL INTERVALO DE CONFIANZA = 0.981564",
-                   "",
-                   "ORDENADA AL ORIGEN = -0.00666667",
-                   "LÍMITE SUPERIOR DEL INTERVALO DE CONFIANZA DE ORDENADA AL ORIGEN = 0.0475609",
-                   "LÍMITE INFERIOR DEL INTERVALO DE CONFIANZA DE ORDENADA AL ORIGEN = -0.0608942",
-                   "",
-                   "DESVIACIÓN ESTÁNDAR DE REGRESIÓN = 0.0260037",
-                   "COEFICIENTE DE VARIACIÓN = 1.29586",
-                   "COEFICIENTE DE DETERMINACIÓN = 0.999222",
-                   "",
+    return Lineas({"", "VARIABILIDAD \"Blancos\""}, separador) + LineasDeResultados(separador)
+           + Lineas({"",
                    "LÍMITE DE DETECCIÓN \"BLANCOS\" = 0.0373766 mg",
                    "LÍMITE DE CUANTIFICACIÓN \"BLANCOS\" = 0.113262 mg",
                    ""},
@@ -58,16 +65,18 @@ QStringList VentanaEsperada(QChar separador)
 
 QStringList InformeEsperado(QChar separador)
 {
+    // The general texts stand as typed, whatever the separator.
     return Lineas({"LÍMITE DE DETECCIÓN Y CUANTIFICACIÓN DEL MÉTODO",
                    "VARIABILIDAD: BLANCOS",
                    "Información General",
                    "",
-                   "Nombre del Método: Plomo en agua",
-                   "Nombre del Analista: Ana Pérez",
-                   "Fecha: 12/03/2024",
+                   "Nombre del Método: Plomo por absorción atómica",
+                   "Nombre del Analista: M. Pérez",
+                   "Fecha: 15/12/2026",
                    "Unidades de la cantidad adicionada: mg",
-                   "Unidades de la cantidad recuperada: mg/L",
-                   "",
+                   "Unidades de la cantidad recuperada: mg"},
+                  QChar('.'))
+           + Lineas({"",
                    "Información del blanco",
                    "",
                    "Número de determinaciones del blanco:",
@@ -90,7 +99,7 @@ QStringList InformeEsperado(QChar separador)
                    "Nivel 2         2              3",
                    "Nivel 3         3              3",
                    "",
-                   "                                          mg/L",
+                   "                                          mg",
                    "Nivel 1 , Replica 1            0.98",
                    "Nivel 1 , Replica 2            1.02",
                    "Nivel 1 , Replica 3            1.01",
@@ -103,21 +112,10 @@ QStringList InformeEsperado(QChar separador)
                    "",
                    "LÍMITE DE DETECCIÓN Y CUANTIFICACIÓN DEL MÉTODO",
                    "VARIABILIDAD  \"Blancos\"",
-                   "",
-                   "PROMEDIO ARITMÉTICO DE LOS BLANCOS = 0.104",
-                   "DESVIACIÓN ESTÁNDAR DE LOS BLANCOS = 0.0114018",
-                   "PENDIENTE = 1.00667",
-                   "LÍMITE SUPERIOR DEL INTERVALO DE CONFIANZA = 1.03177",
-                   "LÍMITE INFERIOR DEL INTERVALO DE CONFIANZA = 0.981564",
-                   "",
-                   "ORDENADA AL ORIGEN = -0.00666667",
-                   "LÍMITE SUPERIOR DEL INTERVALO DE CONFIANZA DE ORDENADA AL ORIGEN = 0.0475609",
-                   "LÍMITE INFERIOR DEL INTERVALO DE CONFIANZA DE ORDENADA AL ORIGEN = -0.0608942",
-                   "",
-                   "DESVIACIÓN ESTÁNDAR DE REGRESIÓN = 0.0260037",
-                   "COEFICIENTE DE VARIACIÓN = 1.29586",
-                   "COEFICIENTE DE DETERMINACIÓN = 0.999222",
-                   "",
+                   ""},
+                  separador)
+           + LineasDeResultados(separador)
+           + Lineas({"",
                    "",
                    "LÍMITE DE DETECCIÓN  \"Blancos\" = 0.0373766 mg",
                    "LÍMITE DE CUANTIFICACIÓN \"Blancos\" = 0.113262 mg"},

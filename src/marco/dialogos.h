@@ -25,7 +25,9 @@ struct Peticion {
 // file name to print to that PDF file, or a printer's name; ignored for plain
 // and error boxes.
 using Respuesta = std::function<QString(const Peticion&)>;
-void FijaRespuestaDePrueba(Respuesta respuesta);
+// Puts the test's answers in place (an empty one gives the real dialogs back)
+// and returns the answers that were in place before.
+Respuesta FijaRespuestaDePrueba(Respuesta respuesta);
 
 // The application's title, the caption of every message box.
 QString TituloAplicacion();

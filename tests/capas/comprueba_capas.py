@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Checks the layering of src/: each folder is a floor, a file includes only
+headers of its own floor or of the floors below, the core includes no GUI
+header, and no chain of includes comes back to where it started."""
+import pathlib
+import re
+import sys
+
+# Floor of every folder: 0 core (QtCore only), 1 window base, 2 windows, 3 top.
+PISOS = {
+    "calculo": 0, "archivo": 0, "informe": 0, "diagnostico": 0,
+    "marco": 1,
+    "captura": 2, "resultados": 2, "impresion": 2, "ayuda": 2, "graficas": 2,
+    "app": 3,
+}
+MODULOS_GUI = re.compile(r"#include\s*<(QtGui|QtWidgets|QtPrintSupport|QtSvg)/|#include\s*<Q(Widget|Application|Painter|Font|Color|Image|Pixmap|Printer|Action|Menu|Dialog|Label|LineEdit|Icon|Palette|GuiApplication|Window)\b")
+INCLUSION = re.compile(r'#include\s*"([^"]+)"')
+
+
+def main(raiz):
+    src = pathlib.Path(raiz) / "src"
+    archivos = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp"))
+    faltas = []
+    grafo = {}
+    for archivo in archivos:
+        relativo = archivo.relative_to(src)
+        carpeta = relativo.parts[0]
+        if carpeta not in PISOS:
+            faltas.append(f"{relativo}: la carpeta «{carpeta}» no tiene piso asignado")
+            continue
+        texto = archivo.read_text(encoding="utf-8")
+        if PISOS[carpeta] == 0 and MODULOS_GUI.search(texto):
+            faltas.append(f"{relativo}: el núcleo incluye una cabecera de interfaz gráfica")
+        grafo[str(relativo)] = []
+        for incluido in INCLUSION.findall(texto):
+            destino = incluido if "/" in incluido else f"{carpeta}/{incluido}"
+            otra = destino.split("/")[0]
+            if otra in PISOS and PISOS[otra] > PISOS[carpeta]:
+                faltas.append(f"{relativo}: incluye «{incluido}», de un piso superior")
+            grafo[str(relativo)].append(destino)
+    faltas += Ciclos(grafo)
+    for falta in faltas:
+        print(falta)
+    print(f"{len(archivos)} archivos revisados, {len(faltas)} faltas")
+    return 1 if faltas else 0
+
+
+def Ciclos(grafo):
+    estado = {}
+    ciclos = []
+
+    def visita(nodo, camino):
+        estado[nodo] = "abierto"
+        for siguiente in grafo.get(nodo, []):
+            if estado.get(siguiente) == "abierto":
+                inicio = camino.index(siguiente)
+                ciclos.append("ciclo de inclusiones: " + " -> ".join(camino[inicio:] + [siguiente]))
+            elif siguiente not in estado:
+                visita(siguiente, camino + [siguiente])
+        estado[nodo] = "cerrado"
+
+    for nodo in grafo:
+        if nodo not in estado:
+            visita(nodo, [nodo])
+    return ciclos
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "."))
