@@ -20,21 +20,22 @@ void TMainForm::fileopen()
 {
     const QString ruta =
         Dialogos::ArchivoAbrir(this, QStringLiteral("Abrir Documento"), filtro, sufijo, nombreAbrir);
-    if (ruta.isEmpty())
-        return;
+    if (!ruta.isEmpty())
+        AbreArchivo(ruta);
+}
+
+void TMainForm::AbreArchivo(const QString& ruta)
+{
     nombreAbrir = ruta;
     CursorEspera espera;
-    auto* ventana = new TFinforma;
-    mdi->addSubWindow(ventana);
-    Finforma = ventana;
-    ventana->Muestra();
+    TFinforma* ventana = CreaFinforma();
     const EstudioLeido leido = AbreEstudio(ruta);
     ventana->LlenaCampos(leido.estudio);
     ventana->setWindowTitle(ruta);
     nombreGuardar = ruta;
     ventana->LlenaRejillas(leido.estudio, leido.filasDatos);
     ventana->SoloLectura();
-    AplicaDisponibilidad(Disponibilidad::fileopen);
+    AplicaDisponibilidad(Disponibilidad::Momento::fileopen);
 }
 
 void TMainForm::FileSave()

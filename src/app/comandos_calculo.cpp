@@ -13,9 +13,7 @@ void TMainForm::mnudunetClick()
         return;
     const Estudio estudio = Finforma->Captura();
     CalculaLimites(estudio, resultados);
-    auto* ventana = new TFinfo;
-    mdi->addSubWindow(ventana);
-    Finfo = ventana;
+    TFinfo* ventana = CreaHija(Finfo);
     ventana->show();
     ventana->AgregaLineas(TextoResultados(resultados, estudio.canad));
 }
@@ -24,9 +22,7 @@ void TMainForm::mnuinformeClick()
 {
     if (!EstudioCompleto())
         return;
-    auto* ventana = new Tfrminforme;
-    mdi->addSubWindow(ventana);
-    frminforme = ventana;
+    Tfrminforme* ventana = CreaHija(frminforme);
     ventana->show();
     const Estudio estudio = Finforma->Captura();
     ventana->AgregaEstudio(estudio);

@@ -3,11 +3,10 @@
 #include "acerca.h"
 #include "captura/finforma.h"
 #include "captura/valida_captura.h"
-#include "marco/disponibilidad.h"
 #include "comandos_ayuda.h"
-#include "marco/error_estandar.h"
 #include "fshow.h"
 #include "impresion/fopprt.h"
+#include "marco/error_estandar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -113,6 +112,7 @@ TMainForm::TMainForm(QWidget* padre)
 {
     Q_INIT_RESOURCE(recursos);
     MainForm = this;
+    FijaMarco(this);
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Límite de Detección y Cuantificación del Método (Blancos)"));
     QFont fuente(QStringLiteral("MS Sans Serif"));
@@ -134,7 +134,15 @@ TMainForm::TMainForm(QWidget* padre)
     columna->addWidget(CreaPanelEstado());
     setCentralWidget(centro);
     CreaMenu();
-    AplicaDisponibilidad(Disponibilidad::Inicio);
+    AplicaDisponibilidad(Disponibilidad::Momento::Inicio);
+}
+
+TMainForm::~TMainForm()
+{
+    if (ElMarco() == this)
+        FijaMarco(nullptr);
+    if (MainForm == this)
+        MainForm = nullptr;
 }
 
 QAction* TMainForm::NuevaAccion(const QString& nombre, const QString& hint, Orden orden)
@@ -230,13 +238,13 @@ QWidget* TMainForm::CreaPanelEstado()
     return panel1;
 }
 
-void TMainForm::AplicaDisponibilidad(const char* manejador)
+void TMainForm::AplicaDisponibilidad(Disponibilidad::Momento momento)
 {
-    const Disponibilidad::Fila* fila = Disponibilidad::FilaDe(QString::fromLatin1(manejador));
+    const Disponibilidad::Fila& fila = Disponibilidad::FilaDe(momento);
     for (int g = 0; g < Disponibilidad::NumGrupos; ++g) {
-        if (fila->estados[g] == Disponibilidad::Estado::Igual)
+        if (fila.cambios[g] == Disponibilidad::Cambio::Igual)
             continue;
-        const bool activo = fila->estados[g] == Disponibilidad::Estado::Si;
+        const bool activo = fila.cambios[g] == Disponibilidad::Cambio::Activa;
         for (const QString& nombre : Disponibilidad::Miembros(Disponibilidad::Grupo(g))) {
             if (QAction* accion = acciones.value(nombre))
                 accion->setEnabled(activo);
@@ -274,14 +282,20 @@ void TMainForm::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
+TFinforma* TMainForm::CreaFinforma()
+{
+    TFinforma* ventana = CreaHija(Finforma);
+    ventana->AlGuardar = [this] { FileSave(); };
+    ventana->AlCalcular = [this] { mnudunetClick(); };
+    ventana->Muestra();
+    return ventana;
+}
+
 void TMainForm::FileNew()
 {
-    auto* ventana = new TFinforma;
-    mdi->addSubWindow(ventana);
-    Finforma = ventana;
-    ventana->Muestra();
+    CreaFinforma();
     FijaEstado(QString());
-    AplicaDisponibilidad(Disponibilidad::FileNew);
+    AplicaDisponibilidad(Disponibilidad::Momento::FileNew);
 }
 
 void TMainForm::mnucloseClick()
@@ -292,7 +306,7 @@ void TMainForm::mnucloseClick()
     const bool esFinforma = activa == Finforma.data();
     activa->close();
     if (esFinforma)
-        AplicaDisponibilidad(Disponibilidad::mnucloseClick);
+        AplicaDisponibilidad(Disponibilidad::Momento::mnucloseClick);
 }
 
 void TMainForm::FileExit() { close(); }

@@ -1,36 +1,39 @@
 #pragma once
 
 #include "calculo/calculo.h"
+#include "marco/marco.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
 #include <QString>
 
 class QAction;
 class QLabel;
-class QMdiArea;
 class QMdiSubWindow;
+class TFinforma;
 
 // The frame of the multiple-document interface: menu bar, toolbar, child
 // windows and status line. Its handlers are the program's commands.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public Marco {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* padre = nullptr);
+    ~TMainForm() override;
 
     QMdiArea* AreaHijas() const { return mdi; }
     QAction* Accion(const QString& nombre) const { return acciones.value(nombre); }
 
-    // Sets the command states of the availability row of a handler.
-    void AplicaDisponibilidad(const char* manejador);
-
-    // The modified marker, the text of the panel `estado`.
-    QString Estado() const;
-    void FijaEstado(const QString& texto);
+    void AplicaDisponibilidad(Disponibilidad::Momento momento) override;
+    QString Estado() const override;
+    void FijaEstado(const QString& texto) override;
     QString LineaEstado() const;
 
     void FileNew();
     void fileopen();
+    // Abrir after its file dialog: opens the named study read-only.
+    void AbreArchivo(const QString& ruta);
     void FileSave();
     void FileSaveAs();
     void PrintLasserClick();
@@ -65,6 +68,11 @@ private:
     // completeness check; the check has told the user otherwise.
     bool EstudioCompleto();
     QAction* NuevaAccion(const QString& nombre, const QString& hint, Orden orden);
+    // A new child window in the frame, stored in its window reference.
+    template <typename Ventana>
+    Ventana* CreaHija(QPointer<Ventana>& referencia);
+    // A new data-entry window, shown, with what it needs of the frame.
+    TFinforma* CreaFinforma();
 
     QMdiArea* mdi = nullptr;
     QLabel* StatusLine = nullptr;
@@ -77,6 +85,15 @@ private:
     // The record the results and report windows are written from.
     TResultados resultados;
 };
+
+template <typename Ventana>
+Ventana* TMainForm::CreaHija(QPointer<Ventana>& referencia)
+{
+    auto* ventana = new Ventana;
+    mdi->addSubWindow(ventana);
+    referencia = ventana;
+    return ventana;
+}
 
 // The main window of the running program.
 extern TMainForm* MainForm;

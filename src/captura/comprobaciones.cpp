@@ -1,7 +1,7 @@
 #include "finforma.h"
 
 #include "marco/dialogos.h"
-#include "app/main_form.h"
+#include "marco/marco.h"
 #include "calculo/estudio.h"
 #include "calculo/numeros.h"
 #include "rejilla.h"
@@ -75,7 +75,7 @@ void TFinforma::HabilitaRejilla(Rejilla* rejilla)
 // Tab between cells; true when the key is in the grid's last cell.
 bool TFinforma::TeclaEnUltimaCelda(Rejilla* rejilla)
 {
-    MainForm->FijaEstado(QStringLiteral("Modificado"));
+    MarcaModificado();
     if (rejilla->Col() != rejilla->ColCount() - 1)
         return false;
     if (rejilla->Row() != rejilla->RowCount() - 1) {

@@ -3,7 +3,7 @@
 #include "marco/dialogos.h"
 #include "marco/disponibilidad.h"
 #include "marco/error_estandar.h"
-#include "app/main_form.h"
+#include "marco/marco.h"
 #include "calculo/numeros.h"
 #include "filtro_eventos.h"
 #include "filtro_teclas.h"
@@ -370,7 +370,6 @@ bool TFinforma::FiltraCuaderno(QObject* objeto, QEvent* evento)
 
 void TFinforma::ThojasEnter() { MuestraPagina(0, emetodo); }
 
-void TFinforma::MarcaModificado() { MainForm->FijaEstado(QStringLiteral("Modificado")); }
 
 void TFinforma::TeclaGeneral(QLineEdit* campo, QChar tecla, QWidget* siguiente)
 {
@@ -389,17 +388,19 @@ void TFinforma::erecuperaExit() { stgdatos->SetCells(1, 0, erecupera->text()); }
 
 void TFinforma::FormCloseQuery(bool&)
 {
-    if (MainForm->Estado() == QLatin1String("Modificado")
+    if (HayCambiosSinGuardar()
         && Dialogos::PreguntaSiNo(QStringLiteral("Guardar archivo?"),
-                                  QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?")))
-        CorreProtegido([] { MainForm->FileSave(); });
-    MainForm->FijaEstado(QStringLiteral(" "));
+                                  QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"))
+        && AlGuardar)
+        CorreProtegido(AlGuardar);
+    if (ElMarco())
+        ElMarco()->FijaEstado(QStringLiteral(" "));
 }
 
 void TFinforma::FormClose()
 {
     if (EsUltimaHija())
-        MainForm->AplicaDisponibilidad(Disponibilidad::FormCloseFinforma);
+        ElMarco()->AplicaDisponibilidad(Disponibilidad::Momento::FormCloseFinforma);
 }
 
 void TFinforma::closeEvent(QCloseEvent* evento)

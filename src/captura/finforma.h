@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -40,6 +41,11 @@ public:
     // A failed check: the message, then the page (when one is given) and the
     // focus back in the control at fault.
     void Avisa(const QString& texto, int pagina, QWidget* control);
+
+    // What the frame gives the window when it creates it: saving the study,
+    // for the close question's Yes, and the calculation command of the popup item.
+    std::function<void()> AlGuardar;
+    std::function<void()> AlCalcular;
 
     void FormCloseQuery(bool& puedeCerrar) override;
     void FormClose() override;
@@ -106,7 +112,6 @@ private:
     void ConectaRejilla(Rejilla* rejilla, void (TFinforma::*manejador)(QChar));
 
     void ThojasEnter();
-    void MarcaModificado();
     void TeclaGeneral(QLineEdit* campo, QChar tecla, QWidget* siguiente);
     void emetodoKeyPress(QChar tecla);
     void eanalistaKeyPress(QChar tecla);

@@ -1,8 +1,7 @@
 #include "finforma.h"
 
 #include "marco/dialogos.h"
-#include "marco/disponibilidad.h"
-#include "app/main_form.h"
+#include "marco/marco.h"
 #include "calculo/numeros.h"
 #include "rejilla.h"
 
@@ -11,7 +10,7 @@
 
 void TFinforma::stgdatosEnter()
 {
-    MainForm->AplicaDisponibilidad(Disponibilidad::stgdatosEnter);
+    ElMarco()->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
     if (!CeldasDeNivelesCoinciden())
         return;
     const int m = stgnivel->ColCount() - 1;
@@ -79,10 +78,10 @@ void TFinforma::stgdatosKeyPress(QChar)
 {
     if (TeclaEnUltimaCelda(stgdatos)) {
         stgdatos->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
-        MainForm->AplicaDisponibilidad(Disponibilidad::stgdatosKeyPressUltimaCelda);
+        ElMarco()->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosKeyPressUltimaCelda);
         FijaPmnudunet(true);
     }
-    MainForm->AplicaDisponibilidad(Disponibilidad::stgdatosKeyPress);
+    ElMarco()->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosKeyPress);
 }
 
 // Every exit ends with the focus back in the grid, except when the user has
@@ -103,4 +102,8 @@ void TFinforma::stgdatosExit()
         MuestraPagina(3, stgdatos);
 }
 
-void TFinforma::pmnudunetClick() { MainForm->mnudunetClick(); }
+void TFinforma::pmnudunetClick()
+{
+    if (AlCalcular)
+        AlCalcular();
+}

@@ -1,8 +1,7 @@
 #include "finforma.h"
 
 #include "marco/dialogos.h"
-#include "marco/disponibilidad.h"
-#include "app/main_form.h"
+#include "marco/marco.h"
 #include "calculo/numeros.h"
 #include "rejilla.h"
 
@@ -74,6 +73,6 @@ void TFinforma::stgnivelExit()
 
 void TFinforma::botonrClick()
 {
-    MainForm->AplicaDisponibilidad(Disponibilidad::botonrClick);
+    ElMarco()->AplicaDisponibilidad(Disponibilidad::Momento::botonrClick);
     stgdatos->setEnabled(true);
 }

@@ -1,30 +1,38 @@
 #include "disponibilidad.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace Disponibilidad {
 
 namespace {
 
-constexpr Estado S = Estado::Si;
-constexpr Estado N = Estado::No;
-constexpr Estado I = Estado::Igual;
+constexpr Cambio S = Cambio::Activa;
+constexpr Cambio N = Cambio::Desactiva;
+constexpr Cambio I = Cambio::Igual;
+using M = Momento;
 
-//                                       New Open Close Save Print Choices CalcMenu Calc Window
-constexpr std::array<Fila, 11> Tabla{{
-    {Inicio,                      {S, N, N, N, N, N, N, N, N}},
-    {FileNew,                     {N, N, S, N, I, I, I, I, I}},
-    {fileopen,                    {N, N, S, N, S, S, I, I, S}},
-    {mnucloseClick,               {S, N, N, N, N, N, I, N, N}},
-    {FormCloseFinforma,           {S, S, N, N, N, N, I, I, N}},
-    {FormCloseFinfo,              {S, S, N, N, N, I, I, I, N}},
-    {FormCloseFrminforme,         {S, S, N, N, N, I, I, I, N}},
-    {stgdatosEnter,               {I, I, I, S, S, S, S, S, I}},
-    {stgdatosKeyPress,            {I, I, I, I, S, I, S, S, I}},
-    {stgdatosKeyPressUltimaCelda, {I, I, I, S, I, S, I, I, I}},
-    {botonrClick,                 {I, I, I, N, N, N, S, N, I}},
+//                                          New Open Close Save Print Choices CalcMenu Calc Window
+constexpr std::array<Fila, std::size_t(Momento::Cuantos)> Tabla{{
+    {M::Inicio,                      {S, N, N, N, N, N, N, N, N}},
+    {M::FileNew,                     {N, N, S, N, I, I, I, I, I}},
+    {M::fileopen,                    {N, N, S, N, S, S, I, I, S}},
+    {M::mnucloseClick,               {S, N, N, N, N, N, I, N, N}},
+    {M::FormCloseFinforma,           {S, S, N, N, N, N, I, I, N}},
+    {M::FormCloseFinfo,              {S, S, N, N, N, I, I, I, N}},
+    {M::FormCloseFrminforme,         {S, S, N, N, N, I, I, I, N}},
+    {M::stgdatosEnter,               {I, I, I, S, S, S, S, S, I}},
+    {M::stgdatosKeyPress,            {I, I, I, I, S, I, S, S, I}},
+    {M::stgdatosKeyPressUltimaCelda, {I, I, I, S, I, S, I, I, I}},
+    {M::botonrClick,                 {I, I, I, N, N, N, S, N, I}},
 }};
+
+// Every moment has its row, at its own place.
+constexpr bool TablaEnOrden()
+{
+    for (std::size_t i = 0; i < Tabla.size(); ++i)
+        if (Tabla[i].momento != Momento(i))
+            return false;
+    return true;
+}
+static_assert(TablaEnOrden(), "the availability table holds one row per moment, in the moments' order");
 
 } // namespace
 
@@ -44,12 +52,6 @@ const QStringList& Miembros(Grupo grupo)
     return miembros[grupo];
 }
 
-const Fila* FilaDe(const QString& manejador)
-{
-    const QByteArray nombre = manejador.toLatin1();
-    const auto fila = std::find_if(Tabla.begin(), Tabla.end(),
-                                   [&](const Fila& f) { return nombre == f.manejador; });
-    return fila == Tabla.end() ? nullptr : &*fila;
-}
+const Fila& FilaDe(Momento momento) { return Tabla[std::size_t(momento)]; }
 
 } // namespace Disponibilidad

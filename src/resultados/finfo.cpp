@@ -14,7 +14,7 @@ QPointer<TFinfo> Finfo;
 
 TFinfo::TFinfo(QWidget* padre)
     : VentanaTexto(QStringLiteral("Límite de detección y cuantificación del método"), {540, 291}, "memo",
-                   Disponibilidad::FormCloseFinfo, padre),
+                   Disponibilidad::Momento::FormCloseFinfo, padre),
       memo(texto)
 {
     setObjectName("Finfo");

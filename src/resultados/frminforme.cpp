@@ -11,7 +11,7 @@
 QPointer<Tfrminforme> frminforme;
 
 Tfrminforme::Tfrminforme(QWidget* padre)
-    : VentanaTexto(QStringLiteral("Informe"), {435, 300}, "mminforme", Disponibilidad::FormCloseFrminforme, padre),
+    : VentanaTexto(QStringLiteral("Informe"), {435, 300}, "mminforme", Disponibilidad::Momento::FormCloseFrminforme, padre),
       mminforme(texto)
 {
     setObjectName("frminforme");

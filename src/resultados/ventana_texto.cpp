@@ -1,9 +1,9 @@
 #include "ventana_texto.h"
 
-#include "app/main_form.h"
+#include "marco/marco.h"
 #include "memo.h"
 
-VentanaTexto::VentanaTexto(const QString& titulo, QSize tamano, const char* nombreMemo, const char* filaCierre,
+VentanaTexto::VentanaTexto(const QString& titulo, QSize tamano, const char* nombreMemo, Disponibilidad::Momento filaCierre,
                            QWidget* padre)
     : VentanaHija(padre), texto(new Memo(nombreMemo)), filaCierre(filaCierre)
 {
@@ -17,5 +17,5 @@ void VentanaTexto::AgregaLineas(const QStringList& lineas) { texto->AgregaLineas
 void VentanaTexto::FormClose()
 {
     if (EsUltimaHija())
-        MainForm->AplicaDisponibilidad(filaCierre);
+        ElMarco()->AplicaDisponibilidad(filaCierre);
 }

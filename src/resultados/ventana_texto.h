@@ -1,5 +1,6 @@
 #pragma once
 
+#include "marco/disponibilidad.h"
 #include "marco/ventana_hija.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@ class Memo;
 class VentanaTexto : public VentanaHija {
     Q_OBJECT
 public:
-    VentanaTexto(const QString& titulo, QSize tamano, const char* nombreMemo, const char* filaCierre,
+    VentanaTexto(const QString& titulo, QSize tamano, const char* nombreMemo, Disponibilidad::Momento filaCierre,
                  QWidget* padre);
 
     virtual void AgregaLineas(const QStringList& lineas);
@@ -23,5 +24,5 @@ protected:
     Memo* const texto;
 
 private:
-    const char* const filaCierre;
+    const Disponibilidad::Momento filaCierre;
 };

@@ -174,7 +174,7 @@ private slots:
     void entradasDelMenu()
     {
         principal->FileNew();
-        principal->AplicaDisponibilidad(Disponibilidad::stgdatosEnter);
+        principal->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         Finforma->enivel->clear();
         Guion guion;
         principal->Accion("PrintLasser")->trigger();

@@ -244,7 +244,7 @@ private slots:
     {
         QFETCH(int, ultima);
         QFETCH(int, otra);
-        ventana->AplicaDisponibilidad(Disponibilidad::stgdatosEnter);
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         VentanaTexto* hija = Abre(Tipo(ultima));
         Abre(Tipo(otra))->close();
         Libera();

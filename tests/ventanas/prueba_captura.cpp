@@ -394,7 +394,7 @@ private slots:
 
     void aceptarReplicasApagaGuardarEImprimir()
     {
-        ventana->AplicaDisponibilidad("stgdatosEnter");
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         PreparaNiveles({"3", "3", "3"});
         QVERIFY(!ventana->Accion("FileSaveItem")->isEnabled());
         QVERIFY(!ventana->Accion("FilePrintItem")->isEnabled());
@@ -487,7 +487,7 @@ private slots:
         EntraADatos();
         Rellena(f->stgdatos, valores);
         f->stgdatos->SetCeldaActual(1, 6);
-        ventana->AplicaDisponibilidad("botonrClick");
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::botonrClick);
         Teclea("6");
         QVERIFY(ventana->Accion("FileSaveItem")->isEnabled());
         QVERIFY(ventana->Accion("PrintDeskjet")->isEnabled());
@@ -502,7 +502,7 @@ private slots:
     {
         PreparaNiveles({"2", "2", "2"});
         EntraADatos();
-        ventana->AplicaDisponibilidad("botonrClick");
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::botonrClick);
         Teclea("1");
         QVERIFY(ventana->Accion("FilePrintItem")->isEnabled());
         QVERIFY(ventana->Accion("mnudunet")->isEnabled());

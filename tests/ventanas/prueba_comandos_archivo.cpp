@@ -51,7 +51,7 @@ class PruebaComandosArchivo : public QObject {
     {
         Dispara("FileNewItem");
         CargaEjemploTrabajado(Finforma);
-        ventana->AplicaDisponibilidad("stgdatosEnter");
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         ventana->FijaEstado("Modificado");
     }
 
@@ -248,7 +248,7 @@ private slots:
     {
         guion->respuestas << QStringLiteral(CARPETA_EJEMPLOS "/ejemplo_blancos.w9b");
         Dispara("FileOpenItem");
-        ventana->AplicaDisponibilidad("stgdatosEnter");
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         Dispara("mnudunet");
         QVERIFY(Finfo);
         const QStringList lineas = Finfo->memo->toPlainText().split('\n');

@@ -39,7 +39,7 @@ private slots:
         ventana = NuevaVentanaPrincipal();
         ventana->Accion("FileNewItem")->trigger();
         CargaEjemploTrabajado(Finforma);
-        ventana->AplicaDisponibilidad("stgdatosEnter");
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         guion = new Guion;
     }
     void cleanup()
@@ -105,7 +105,7 @@ private slots:
 
     void sinVentanaDeCapturaNoHaceNada()
     {
-        ventana->AplicaDisponibilidad("stgdatosEnter");
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         Finforma->close();
         QVERIFY(ventana->Accion("mnudunet")->isEnabled());
         ventana->Accion("mnudunet")->trigger();

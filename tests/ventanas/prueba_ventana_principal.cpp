@@ -51,7 +51,7 @@ public:
     void FormClose() override
     {
         if (EsUltimaHija())
-            MainForm->AplicaDisponibilidad(Disponibilidad::FormCloseFinfo);
+            MainForm->AplicaDisponibilidad(Disponibilidad::Momento::FormCloseFinfo);
     }
 };
 
@@ -217,7 +217,7 @@ private slots:
 
     void cierreDeHijasConOtraAbierta()
     {
-        ventana->AplicaDisponibilidad(Disponibilidad::stgdatosEnter);
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         Dispara("FileNewItem");
         QVERIFY(!Finforma->pmnudunet->isEnabled());
         QVERIFY(ventana->Accion("mnudunet")->isEnabled());
