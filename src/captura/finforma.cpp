@@ -242,6 +242,8 @@ void TFinforma::Muestra()
         etiqueta->adjustSize();
     for (QPushButton* boton : findChildren<QPushButton*>())
         boton->resize(boton->size().expandedTo(boton->sizeHint()));
+    for (Rejilla* rejilla : {stgblanco, stgnivel, stgdatos})
+        rejilla->AjustaColumnaDeEtiquetas();
     // A file dialog that has just closed may still hold the activation: the
     // window asks for it back, and page 0 with the focus in the first field
     // is set now rather than left to the focus event the activation brings.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 QChar CaracterDeTecla(const QKeyEvent* evento)
@@ -204,6 +205,18 @@ void Rejilla::SetCells(int columna, int fila, const QString& texto)
         item(fila, columna)->setText(texto);
     else
         fueraDeRejilla.insert({columna, fila}, texto);
+    if (columna == 0)
+        AjustaColumnaDeEtiquetas();
+}
+
+void Rejilla::AjustaColumnaDeEtiquetas()
+{
+    const int margenes = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    int ancho = columnWidth(0);
+    for (int f = 0; f < rowCount(); ++f)
+        ancho = qMax(ancho, fontMetrics().horizontalAdvance(item(f, 0)->text()) + margenes);
+    if (ancho != columnWidth(0))
+        setColumnWidth(0, ancho);
 }
 
 void Rejilla::SetCeldaActual(int columna, int fila)

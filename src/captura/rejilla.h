@@ -32,6 +32,9 @@ public:
 
     QString Cells(int columna, int fila) const;
     void SetCells(int columna, int fila, const QString& texto);
+    // Widens the label column, never narrows it, until every label shows
+    // whole in the grid's font: the design widths were drawn for narrower fonts.
+    void AjustaColumnaDeEtiquetas();
 
     int Col() const { return currentColumn(); }
     int Row() const { return currentRow(); }

@@ -201,32 +201,32 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("escritos");
 
-        QTest::newRow("N = 2: paso 6 divide entre cero")
+        QTest::newRow("N = 2: s² divide entre N − 2 = 0")
             << Punto << ConNiveles({"1", "2"}, {"1", "1"}, {"1", "3"}) << Invalida
             << HastaElCampo("pendiente");
-        QTest::newRow("datos sobre la recta: paso 12")
+        QTest::newRow("datos sobre la recta: t de la pendiente divide entre s_b = 0")
             << Punto << ConNiveles({"1", "2", "3"}, {"2", "2", "2"}, {"1", "1", "2", "2", "3", "3"})
             << EntreCero << HastaElCampo("limInfPendiente");
-        QTest::newRow("niveles iguales: paso 3")
+        QTest::newRow("niveles iguales: la pendiente divide entre cero")
             << Punto << ConNiveles({"2", "2", "2"}, {"2", "2", "2"}, {"1", "2", "3", "4", "5", "6"})
             << Invalida << HastaElCampo("desvBlancos");
-        QTest::newRow("suma de Y nula: paso 13")
+        QTest::newRow("suma de Y nula: el coeficiente de variación divide entre cero")
             << Punto
             << ConNiveles({"1", "2", "3"}, {"2", "2", "2"}, {"1", "-1", "2", "-2", "0.5", "-0.5"})
             << EntreCero << HastaElCampo("tPendiente");
         const QStringList planos = {"1", "3", "3", "1", "2", "2"};
-        QTest::newRow("pendiente nula: paso 15")
+        QTest::newRow("pendiente nula: el límite de detección divide entre cero")
             << Punto << ConNiveles({"1", "2", "3"}, {"2", "2", "2"}, planos) << EntreCero
             << HastaElCampo("coefDeterminacion");
-        QTest::newRow("pendiente nula y blancos cero: paso 15")
+        QTest::newRow("pendiente nula y blancos cero: límite de detección 0 entre 0")
             << Punto << NuevoEstudio({"0", "0"}, {"1", "2", "3"}, {"2", "2", "2"}, planos)
             << Invalida << HastaElCampo("coefDeterminacion");
-        QTest::newRow("N = 1 por una cuenta negativa: sin t en el paso 10")
+        QTest::newRow("N = 1 por una cuenta negativa: sin t para los límites de la pendiente")
             << Punto << ConNiveles({"1", "-1", "5"}, {"2", "2", "-3"}, {"1", "1", "0", "0"})
             << QStringLiteral("El estudio tiene menos de 3 réplicas; la tabla t de Student no "
                               "tiene valor para N − 2 = -1 grados de libertad")
             << HastaElCampo("desvRegresion");
-        QTest::newRow("N = 0: paso 3") << Punto << ConNiveles({"1", "2"}, {"0", "0"}, {}) << Invalida
+        QTest::newRow("N = 0: la pendiente divide entre cero") << Punto << ConNiveles({"1", "2"}, {"0", "0"}, {}) << Invalida
                                        << HastaElCampo("desvBlancos");
         QTest::newRow("327 réplicas: nada escrito")
             << Punto << EstudioReplicado({164, 163})
@@ -235,11 +235,11 @@ private slots:
             << QStringList();
         Estudio sinBlancos = EjemploTrabajado();
         sinBlancos.blanco = "0";
-        QTest::newRow("ningún blanco: paso 1") << Punto << sinBlancos << Invalida << QStringList();
+        QTest::newRow("ningún blanco: el promedio divide entre cero") << Punto << sinBlancos << Invalida << QStringList();
         Estudio unBlanco = EjemploTrabajado();
         unBlanco.blanco = "1";
         unBlanco.blancos = {"2"};
-        QTest::newRow("un blanco: paso 2") << Punto << unBlanco << Invalida
+        QTest::newRow("un blanco: la desviación de los blancos divide entre cero") << Punto << unBlanco << Invalida
                                            << HastaElCampo("promedioBlancos");
         Estudio blancoEnorme = EjemploTrabajado();
         blancoEnorme.blancos[3] = "1e400";
@@ -249,7 +249,7 @@ private slots:
         cuadradoEnorme.datos[5] = "1e200";
         QTest::newRow("cuadrado fuera del rango double") << Punto << cuadradoEnorme << Desborde
                                                          << QStringList();
-        QTest::newRow("pendiente fuera del rango double: paso 3")
+        QTest::newRow("pendiente fuera del rango double")
             << Punto
             << ConNiveles({"0", "1e-160", "2e-160"}, {"1", "1", "1"}, {"0", "1e150", "2e150"})
             << Desborde << HastaElCampo("desvBlancos");

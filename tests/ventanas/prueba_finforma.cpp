@@ -51,6 +51,11 @@ private slots:
         for (const QLabel* etiqueta : Finforma->findChildren<QLabel*>())
             QVERIFY2(etiqueta->width() >= etiqueta->sizeHint().width(), qPrintable(etiqueta->text()));
         QCOMPARE(Finforma->botonr->pos(), QPoint(200, 219));
+        for (const Rejilla* rejilla : {Finforma->stgblanco, Finforma->stgnivel, Finforma->stgdatos})
+            for (int fila = 0; fila < rejilla->RowCount(); ++fila)
+                QVERIFY2(rejilla->fontMetrics().horizontalAdvance(rejilla->Cells(0, fila)) < rejilla->columnWidth(0),
+                         qPrintable(rejilla->Cells(0, fila)));
+        QCOMPARE(Finforma->stgdatos->columnWidth(0), 140);
     }
 
     void etiquetasDeCreacion()
