@@ -1,0 +1,33 @@
+#include "abre_ventanas.h"
+
+#include "diagnostico/texto_diagnostico.h"
+#include "fdiagnostico.h"
+#include "fgrafica.h"
+
+#include <QMdiArea>
+
+namespace {
+
+template <typename Ventana>
+Ventana* Muestra(QMdiArea* area, Ventana* ventana)
+{
+    area->addSubWindow(ventana);
+    ventana->show();
+    area->setActiveSubWindow(ventana);
+    return ventana;
+}
+
+} // namespace
+
+TGraficaCalibracion* AbreGraficaCalibracion(QMdiArea* area, const Estudio& estudio, const TResultados& resultados)
+{
+    return Muestra(area, new TGraficaCalibracion(DatosGraficaCalibracion(estudio, resultados)));
+}
+
+TDiagnostico* AbreDiagnostico(QMdiArea* area, const Estudio& estudio)
+{
+    const QStringList lineas = TextoDiagnostico(DiagnosticaRegresion(estudio), estudio.canad);
+    auto* ventana = Muestra(area, new TDiagnostico);
+    ventana->AgregaLineas(lineas);
+    return ventana;
+}
