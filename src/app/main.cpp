@@ -1,4 +1,5 @@
 #include "app/comandos_ayuda.h"
+#include "app/linea_comandos.h"
 #include "marco/dialogos.h"
 #include "marco/error_estandar.h"
 #include "app/fshow.h"
@@ -8,6 +9,13 @@
 
 int main(int argc, char** argv)
 {
+    QStringList lista;
+    for (int i = 0; i < argc; ++i)
+        lista << QString::fromLocal8Bit(argv[i]);
+    const Argumentos argumentos = AnalizaArgumentos(lista);
+    if (argumentos.orden != Argumentos::Orden::Ventana)
+        return CorreLineaComandos(argumentos, argc, argv);
+
     Aplicacion aplicacion(argc, argv);
     QApplication::setApplicationName(Dialogos::TituloAplicacion());
     InstalaTraduccionesQt();
@@ -16,5 +24,12 @@ int main(int argc, char** argv)
     CreaDialogosImpresion(&ventana);
     Ayuda::InstalaTeclaF1();
     ventana.showMaximized();
+    // A study named on the command line opens as Abrir opens it, once the
+    // main window is up.
+    if (!argumentos.estudio.isEmpty()) {
+        QMetaObject::invokeMethod(
+            &ventana, [&] { CorreProtegido([&] { ventana.AbreArchivo(argumentos.estudio); }); },
+            Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }

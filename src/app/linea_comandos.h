@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the program's arguments ask for. Both the window and the command-line
+// runs start from this one reading of the arguments.
+struct Argumentos {
+    enum class Orden { Ventana, Resultados, Informe, Pdf, Ayuda, Version, Error };
+    Orden orden = Orden::Ventana;
+    QString estudio;                 // the study file; for Ventana, empty when none
+    QString salida;                  // the PDF file of --pdf
+    bool paginaLimites = false;      // --pagina limites, else general
+    bool deskjet = false;            // --familia deskjet, else laser
+    std::optional<QChar> separador;  // --separador
+    QString error;                   // why the arguments were refused
+};
+
+// Reads the arguments, the program's name first. Needs no application object.
+Argumentos AnalizaArgumentos(const QStringList& argumentos);
+
+// Runs any order but Ventana without a window or a display and returns the
+// exit status: 0 done, 1 the study refused or a fault stopped the run, 2 bad
+// arguments or a study file that cannot be read.
+int CorreLineaComandos(const Argumentos& argumentos, int& argc, char** argv);
