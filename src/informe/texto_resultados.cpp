@@ -1,6 +1,7 @@
 #include "texto_resultados.h"
 
 #include "calculo/formato.h"
+#include "una_linea.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ QString Limite(const char* limite, const char* separador, const char* blancos, d
                const QString& unidades)
 {
     const QString etiqueta = QString::fromUtf8(limite) + QString::fromLatin1(separador) + Entrecomillado(blancos);
-    return Linea(etiqueta, valor) + QChar(' ') + unidades;
+    return Linea(etiqueta, valor) + QChar(' ') + EnUnaLinea(unidades);
 }
 
 void AgregaCifras(const TResultados& r, QStringList& lineas)

@@ -60,6 +60,26 @@ private slots:
                                                QStringLiteral("LÍMITE DE CUANTIFICACIÓN \"Blancos\" = 2 ")}));
     }
 
+    // A study file may hold a lone LF inside a line: each text keeps to its
+    // own line, the break shown as a space.
+    void saltosDentroDeUnTexto()
+    {
+        Estudio estudio = EjemploTrabajado(QChar('.'));
+        estudio.metodo = QStringLiteral("Plomo\nen agua");
+        estudio.canad = QString::fromUtf8("mg\r\u2028L");
+        estudio.etiquetasDatos[0] = QStringLiteral("Nivel 1\n, Replica 1");
+        TResultados resultados;
+        CalculaLimites(estudio, resultados);
+        QStringList esperadas = InformeEsperado(QChar('.'));
+        esperadas[4] = QStringLiteral("Nombre del Método: Plomo en agua");
+        esperadas[7] = QStringLiteral("Unidades de la cantidad adicionada: mg  L");
+        esperadas[esperadas.size() - 2].replace(QStringLiteral(" mg"), QStringLiteral(" mg  L"));
+        esperadas.last().replace(QStringLiteral(" mg"), QStringLiteral(" mg  L"));
+        QCOMPARE(Informe(estudio), esperadas);
+        QCOMPARE(TextoResultados(resultados, estudio.canad)[17],
+                 QStringLiteral("LÍMITE DE CUANTIFICACIÓN \"BLANCOS\" = 0.113262 mg  L"));
+    }
+
     // The lines before the bad count stay written: S1 to S26 for 5 blanks and 3 levels.
     void replicasQueNoConvierten()
     {
