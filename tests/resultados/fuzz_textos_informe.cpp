@@ -47,7 +47,7 @@ bool SinSaltos(const QStringList& lineas)
 void CompruebaEstudio(const Estudio& e, const QStringList& l)
 {
     const int blancos = ConvierteEntero(e.blanco), niveles = ConvierteEntero(e.nivel);
-    const qint64 filas = std::min<qint64>(e.SumaReplicas(niveles), MaximoFilasDatos);
+    const qint64 filas = std::clamp<qint64>(e.SumaReplicas(niveles), 0, MaximoFilasDatos);
     Exige(l.size() == 25 + blancos + niveles + filas);
     Exige(l[0] == QString::fromUtf8(TituloInforme) && l[4].startsWith(QStringLiteral("Nombre del Método: "))
           && l[15] == QStringLiteral("     Blancos"));
