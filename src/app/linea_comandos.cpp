@@ -127,7 +127,7 @@ Argumentos Valida(const QCommandLineParser& p)
     if (p.isSet("separador")) {
         const std::optional<int> s = Eleccion(p.value("separador"), QStringLiteral(","), QStringLiteral("."));
         if (!s)
-            return Rechaza(QStringLiteral("El separador decimal debe ser , o ."));
+            return Rechaza(QStringLiteral("El separador decimal debe ser una coma o un punto"));
         a.separador = *s == 0 ? QChar(',') : QChar('.');
     }
     if (p.isSet("resultados")) {
