@@ -1,6 +1,7 @@
 #include "calculo/error_aplicacion.h"
 #include "disco_lleno.h"
 #include "ejemplo_trabajado.h"
+#include "frases_pdf.h"
 #include "graficas/dibujo_calibracion.h"
 #include "graficas/escala_grafica.h"
 #include "graficas/exporta_grafica.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -33,15 +33,6 @@ QImage Dibuja(const GraficaCalibracion& g, QSize tamano)
 }
 
 QColor ColorEn(const QImage& imagen, QPointF punto) { return imagen.pixelColor(punto.toPoint()); }
-
-QString TextoDelPdf(const QString& archivo)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", archivo, "-"});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -194,10 +185,11 @@ private slots:
         QTemporaryDir carpeta;
         const QString archivo = carpeta.filePath("grafica.pdf");
         ExportaGrafica(GraficaDelEjemplo(), archivo);
-        const QString texto = TextoDelPdf(archivo);
+        const QStringList paginas = FrasesDelPdf(archivo);
+        QCOMPARE(paginas.size(), 1);
         for (const char* esperado : {"Cantidad recuperada (mg)", "Cantidad adicionada (mg)", "Residuo (mg)",
                                      "LD = 0.0373766", "LC = 0.113262", "Banda de confianza al 95 %"})
-            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+            QVERIFY2(paginas[0].contains(QString::fromUtf8(esperado)), esperado);
     }
 
     // A name without a known suffix, or a folder that cannot be written, is

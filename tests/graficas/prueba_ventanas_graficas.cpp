@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 #include "calculo/error_aplicacion.h"
 #include "ejemplo_trabajado.h"
+#include "frases_pdf.h"
 #include "graficas/abre_ventanas.h"
 #include "graficas/exporta_grafica.h"
 #include "graficas/fdiagnostico.h"
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,15 +31,6 @@ QMdiSubWindow* Abre(Tipo tipo, QMdiArea* area, const Estudio& estudio = EjemploT
 }
 
 void Libera() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-QString TextoDelPdf(const QString& archivo)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", archivo, "-"});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -219,10 +210,10 @@ private slots:
         grafica->accionImprimir->trigger();
         QCOMPARE(guion.mostrados.size(), 1);
         QCOMPARE(guion.mostrados[0].tipo, Dialogos::Tipo::Imprimir);
-        const QString texto = TextoDelPdf(archivo);
-        QVERIFY2(texto.contains(QStringLiteral("Cantidad adicionada (mg)")), qPrintable(texto));
-        QVERIFY(texto.contains(QStringLiteral("Residuo (mg)")));
-        QCOMPARE(texto.count(QChar('\f')), 1);
+        const QStringList paginas = FrasesDelPdf(archivo);
+        QCOMPARE(paginas.size(), 1);
+        QVERIFY2(paginas[0].contains(QStringLiteral("Cantidad adicionada (mg)")), qPrintable(paginas[0]));
+        QVERIFY(paginas[0].contains(QStringLiteral("Residuo (mg)")));
     }
 
     void imprimeCancelada()
