@@ -7,6 +7,8 @@
 #include "marco/traducciones.h"
 #include "impresion/fopprt.h"
 
+#include <QFileInfo>
+
 int main(int argc, char** argv)
 {
     QStringList lista;
@@ -25,10 +27,11 @@ int main(int argc, char** argv)
     Ayuda::InstalaTeclaF1();
     ventana.showMaximized();
     // A study named on the command line opens as Abrir opens it, once the
-    // main window is up.
+    // main window is up, under its full name as the open dialog gives it.
     if (!argumentos.estudio.isEmpty()) {
+        const QString ruta = QFileInfo(argumentos.estudio).absoluteFilePath();
         QMetaObject::invokeMethod(
-            &ventana, [&] { CorreProtegido([&] { ventana.AbreArchivo(argumentos.estudio); }); },
+            &ventana, [&ventana, ruta] { CorreProtegido([&] { ventana.AbreArchivo(ruta); }); },
             Qt::QueuedConnection);
     }
     return QApplication::exec();
