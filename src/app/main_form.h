@@ -44,6 +44,8 @@ public:
     void WindowCascade();
     void mnudunetClick();
     void mnuinformeClick();
+    void mnugraficaClick();
+    void mnudiagnosticoClick();
     void HelpContents();
     void HelpSearch();
     void HelpHowToUse();

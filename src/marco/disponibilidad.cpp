@@ -46,7 +46,7 @@ const QStringList& Miembros(Grupo grupo)
         {"FilePrintItem", "spdprint"},
         {"PrintLasser", "PrintDeskjet", "spdprint1"},
         {"mnucalculos"},
-        {"mnudunet", "mnuinforme", "pmnudunet"},
+        {"mnudunet", "mnuinforme", "mnugrafica", "mnudiagnostico", "pmnudunet"},
         {"WindowTileItem", "WindowCascadeItem", "spdmosaico", "spdcascada"},
     }};
     return miembros[grupo];

@@ -1,6 +1,8 @@
 #include "app/main_form.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"
+#include "graficas/fdiagnostico.h"
+#include "graficas/fgrafica.h"
 #include "guion.h"
 #include "resultados/finfo.h"
 #include "resultados/frminforme.h"
@@ -111,6 +113,24 @@ private slots:
         ventana->Accion("mnudunet")->trigger();
         ventana->Accion("mnuinforme")->trigger();
         QVERIFY(ventana->AreaHijas()->subWindowList().isEmpty());
+    }
+    // The plot and the diagnostics follow Detección y Cuantificación's
+    // availability and open their own windows.
+    void graficaYDiagnosticoSiguenAlGrupoDeCalculos()
+    {
+        for (const char* orden : {"mnugrafica", "mnudiagnostico"})
+            QVERIFY2(ventana->Accion(orden)->isEnabled(), orden);
+        ventana->Accion("mnugrafica")->trigger();
+        ventana->Accion("mnudiagnostico")->trigger();
+        QCOMPARE(Cuenta<TGraficaCalibracion>(ventana), 1);
+        QCOMPARE(Cuenta<TDiagnostico>(ventana), 1);
+        QVERIFY(guion->mostrados.isEmpty());
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::botonrClick);
+        for (const char* orden : {"mnugrafica", "mnudiagnostico", "mnudunet"})
+            QVERIFY2(!ventana->Accion(orden)->isEnabled(), orden);
+        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosKeyPress);
+        for (const char* orden : {"mnugrafica", "mnudiagnostico"})
+            QVERIFY2(ventana->Accion(orden)->isEnabled(), orden);
     }
 };
 
