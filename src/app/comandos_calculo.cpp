@@ -8,15 +8,23 @@
 
 #include <QMdiArea>
 
-void TMainForm::mnudunetClick()
+std::optional<Estudio> TMainForm::EstudioCalculado(TResultados& registro)
 {
     if (!EstudioCompleto())
-        return;
+        return std::nullopt;
     const Estudio estudio = Finforma->Captura();
-    CalculaLimites(estudio, resultados);
+    CalculaLimites(estudio, registro);
+    return estudio;
+}
+
+void TMainForm::mnudunetClick()
+{
+    const std::optional<Estudio> estudio = EstudioCalculado(resultados);
+    if (!estudio)
+        return;
     TFinfo* ventana = CreaHija(Finfo);
     ventana->show();
-    ventana->AgregaLineas(TextoResultados(resultados, estudio.canad));
+    ventana->AgregaLineas(TextoResultados(resultados, estudio->canad));
 }
 
 void TMainForm::mnuinformeClick()
@@ -35,20 +43,14 @@ void TMainForm::mnuinformeClick()
 // the record the results and report windows share is left as it was.
 void TMainForm::mnugraficaClick()
 {
-    if (!EstudioCompleto())
-        return;
-    const Estudio estudio = Finforma->Captura();
     TResultados limites;
-    CalculaLimites(estudio, limites);
-    AbreGraficaCalibracion(mdi, estudio, limites);
+    if (const std::optional<Estudio> estudio = EstudioCalculado(limites))
+        AbreGraficaCalibracion(mdi, *estudio, limites);
 }
 
 void TMainForm::mnudiagnosticoClick()
 {
-    if (!EstudioCompleto())
-        return;
-    const Estudio estudio = Finforma->Captura();
     TResultados limites;
-    CalculaLimites(estudio, limites);
-    AbreDiagnostico(mdi, estudio);
+    if (const std::optional<Estudio> estudio = EstudioCalculado(limites))
+        AbreDiagnostico(mdi, *estudio);
 }

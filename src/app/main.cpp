@@ -3,6 +3,7 @@
 #include "marco/dialogos.h"
 #include "marco/error_estandar.h"
 #include "app/fshow.h"
+#include "app/icono.h"
 #include "app/main_form.h"
 #include "marco/traducciones.h"
 #include "impresion/fopprt.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     Aplicacion aplicacion(argc, argv);
     QApplication::setApplicationName(Dialogos::TituloAplicacion());
     InstalaTraduccionesQt();
+    InstalaIconoAplicacion();
     TMainForm ventana;
     CreaFshow(&ventana);
     CreaDialogosImpresion(&ventana);

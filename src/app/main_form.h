@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -69,6 +70,9 @@ private:
     // True when a data-entry window is open and its study passes the
     // completeness check; the check has told the user otherwise.
     bool EstudioCompleto();
+    // The study of a complete data-entry window, calculated into `registro`;
+    // nothing when the completeness check refused it.
+    std::optional<Estudio> EstudioCalculado(TResultados& registro);
     QAction* NuevaAccion(const QString& nombre, const QString& hint, Orden orden);
     // A new child window in the frame, stored in its window reference.
     template <typename Ventana>

@@ -1,4 +1,5 @@
 #include "completitud.h"
+#include "mensajes_captura.h"
 
 #include "numeros.h"
 
@@ -13,16 +14,16 @@ bool FueraDeRango(const QString& cuenta) { return !CuentaEnRango(ConvierteEntero
 
 const Comprobacion comprobaciones[] = {
     {[](const Estudio& e) { return e.blanco.isEmpty(); },
-     {"Falta capturar el número de determinaciones del blanco", CuentaCaptura::Blancos}},
+     {MensajeCaptura::FaltaBlancos, CuentaCaptura::Blancos}},
     {[](const Estudio& e) { return FueraDeRango(e.blanco); },
-     {"Datos fuera de rango, 2-10 determinaciones del blanco", CuentaCaptura::Blancos}},
+     {MensajeCaptura::FueraDeRangoBlancos, CuentaCaptura::Blancos}},
     {[](const Estudio& e) { return e.nivel.isEmpty(); },
-     {"Falta capturar el número de niveles.", CuentaCaptura::Niveles}},
+     {MensajeCaptura::FaltaNiveles, CuentaCaptura::Niveles}},
     {[](const Estudio& e) { return FueraDeRango(e.nivel); },
-     {"Datos fuera de rango, 2-10 número de niveles", CuentaCaptura::Niveles}},
+     {MensajeCaptura::FueraDeRangoNiveles, CuentaCaptura::Niveles}},
     // The study holds one added quantity per column of the levels grid.
     {[](const Estudio& e) { return ConvierteEntero(e.nivel) != e.valoresNivel.size(); },
-     {"El número de celdas de captura para los niveles, no coincide con el número de niveles especificado.",
+     {MensajeCaptura::CeldasNiveles,
       CuentaCaptura::Niveles}},
 };
 

@@ -1,4 +1,5 @@
 #include "finforma.h"
+#include "calculo/mensajes_captura.h"
 
 #include "marco/dialogos.h"
 #include "marco/marco.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString noNumerico = QStringLiteral("El valor de captura no es un valor numérico.");
+const QString noNumerico = QString::fromUtf8(MensajeCaptura::NoNumerico);
 
 } // namespace
 
@@ -47,15 +48,13 @@ bool TFinforma::CeldasCoinciden(QLineEdit* campo, int celdas, int pagina, const 
 bool TFinforma::CeldasDeBlancosCoinciden()
 {
     return CeldasCoinciden(eblanco, stgblanco->RowCount() - 1, 1,
-                           QStringLiteral("El número de celdas de captura para los blancos, no coincide con el "
-                                          "número de blancos especificado."));
+                           QString::fromUtf8(MensajeCaptura::CeldasBlancos));
 }
 
 bool TFinforma::CeldasDeNivelesCoinciden()
 {
     return CeldasCoinciden(enivel, stgnivel->ColCount() - 1, 2,
-                           QStringLiteral("El número de celdas de captura para los niveles, no coincide con el "
-                                          "número de niveles especificado."));
+                           QString::fromUtf8(MensajeCaptura::CeldasNiveles));
 }
 
 std::optional<int> TFinforma::LeeCuentaEnRango(const QLineEdit* campo)
@@ -67,7 +66,7 @@ std::optional<int> TFinforma::LeeCuentaEnRango(const QLineEdit* campo)
 void TFinforma::HabilitaRejilla(Rejilla* rejilla)
 {
     rejilla->setEnabled(true);
-    rejilla->SetCeldaActual(1, 1);
+    rejilla->FijaCeldaActual(1, 1);
     Enfoca(rejilla);
 }
 

@@ -224,13 +224,13 @@ void TFinforma::ConectaRejilla(Rejilla* rejilla, void (TFinforma::*manejador)(QC
 
 void TFinforma::FormCreate()
 {
-    stgblanco->SetCells(1, 0, QStringLiteral("Blancos"));
+    stgblanco->FijaCells(1, 0, QStringLiteral("Blancos"));
     EtiquetaBlancos(ConvierteEntero(eblanco->text()));
     EtiquetaNiveles(ConvierteEntero(enivel->text()));
-    stgnivel->SetCells(0, 1, QStringLiteral("Valor >>"));
-    stgnivel->SetCells(0, 2, QStringLiteral("Replicación >>"));
+    stgnivel->FijaCells(0, 1, QStringLiteral("Valor >>"));
+    stgnivel->FijaCells(0, 2, QStringLiteral("Replicación >>"));
     stgdatos->setColumnWidth(0, 140);
-    stgdatos->SetCells(1, 0, erecupera->text());
+    stgdatos->FijaCells(1, 0, erecupera->text());
 }
 
 void TFinforma::Muestra()
@@ -386,7 +386,7 @@ void TFinforma::efechaKeyPress(QChar tecla) { TeclaGeneral(efecha, tecla, ecanad
 void TFinforma::ecanadKeyPress(QChar tecla) { TeclaGeneral(ecanad, tecla, erecupera); }
 void TFinforma::erecuperaKeyPress(QChar tecla) { TeclaGeneral(erecupera, tecla, nullptr); }
 
-void TFinforma::erecuperaExit() { stgdatos->SetCells(1, 0, erecupera->text()); }
+void TFinforma::erecuperaExit() { stgdatos->FijaCells(1, 0, erecupera->text()); }
 
 void TFinforma::FormCloseQuery(bool&)
 {

@@ -11,7 +11,7 @@ namespace {
 void LlenaColumna(Rejilla* rejilla, int columna, const QStringList& celdas)
 {
     for (qsizetype i = 0; i < celdas.size(); ++i)
-        rejilla->SetCells(columna, int(i) + 1, celdas[i]);
+        rejilla->FijaCells(columna, int(i) + 1, celdas[i]);
 }
 
 } // namespace
@@ -31,15 +31,15 @@ void TFinforma::LlenaRejillas(const Estudio& estudio, int filasDatos)
 {
     const int blancos = int(estudio.blancos.size());
     const int niveles = int(estudio.valoresNivel.size());
-    stgblanco->SetRowCount(blancos + 1);
-    stgnivel->SetColCount(niveles + 1);
-    stgdatos->SetRowCount(filasDatos + 1);
+    stgblanco->FijaRowCount(blancos + 1);
+    stgnivel->FijaColCount(niveles + 1);
+    stgdatos->FijaRowCount(filasDatos + 1);
     LlenaColumna(stgblanco, 1, estudio.blancos);
     EtiquetaBlancos(blancos);
     for (int j = 1; j <= niveles; ++j) {
-        stgnivel->SetCells(j, 1, estudio.ValorNivel(j));
-        stgnivel->SetCells(j, 2, estudio.ReplicasNivel(j));
-        stgnivel->SetCells(j, 0, QStringLiteral("     Nivel %1").arg(j));
+        stgnivel->FijaCells(j, 1, estudio.ValorNivel(j));
+        stgnivel->FijaCells(j, 2, estudio.ReplicasNivel(j));
+        stgnivel->FijaCells(j, 0, QStringLiteral("     Nivel %1").arg(j));
     }
     LlenaColumna(stgdatos, 1, estudio.datos);
     LlenaColumna(stgdatos, 2, estudio.datosOcultos);

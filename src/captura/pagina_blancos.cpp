@@ -1,4 +1,5 @@
 #include "finforma.h"
+#include "calculo/mensajes_captura.h"
 
 #include "calculo/numeros.h"
 #include "rejilla.h"
@@ -10,15 +11,15 @@
 void TFinforma::EtiquetaBlancos(int n)
 {
     for (int i = 1; i <= n; ++i)
-        stgblanco->SetCells(0, i, QStringLiteral("%1 >>").arg(i));
+        stgblanco->FijaCells(0, i, QStringLiteral("%1 >>").arg(i));
 }
 
 void TFinforma::eblancoKeyPress(QChar tecla) { TeclaGeneral(eblanco, tecla, boton1); }
 
 void TFinforma::eblancoExit()
 {
-    if (CuentaValida(eblanco, QStringLiteral("Falta capturar el número de determinaciones del balnco"),
-                     QStringLiteral("Datos fuera de rango, 2-10 determinaciones del blanco")))
+    if (CuentaValida(eblanco, QString::fromUtf8(MensajeCaptura::FaltaBlancosEnSuPagina),
+                     QString::fromUtf8(MensajeCaptura::FueraDeRangoBlancos)))
         Enfoca(boton1);
 }
 
@@ -27,7 +28,7 @@ void TFinforma::boton1Click()
     const std::optional<int> n = LeeCuentaEnRango(eblanco);
     if (!n)
         return;
-    stgblanco->SetRowCount(*n + 1);
+    stgblanco->FijaRowCount(*n + 1);
     EtiquetaBlancos(*n);
     HabilitaRejilla(stgblanco);
 }
@@ -48,7 +49,7 @@ void TFinforma::stgblancoKeyPress(QChar tecla)
 void TFinforma::stgblancoExit()
 {
     stgblanco->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
-    stgblanco->SetCeldaActual(1, 1);
+    stgblanco->FijaCeldaActual(1, 1);
     for (int i = 1; i < stgblanco->RowCount(); ++i) {
         const QString celda = stgblanco->Cells(1, i);
         if (celda.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "finforma.h"
+#include "calculo/mensajes_captura.h"
 
 #include "marco/dialogos.h"
 #include "marco/marco.h"
@@ -30,7 +31,7 @@ void TFinforma::stgdatosEnter()
     long long suma = 0;
     for (int r : *replicas)
         suma += r;
-    stgdatos->SetRowCount(int(qMax(0LL, suma) + 1));
+    stgdatos->FijaRowCount(int(qMax(0LL, suma) + 1));
     EtiquetaDatos(*replicas);
     if (stgdatos->RowCount() - 1 != suma)
         Avisa(QStringLiteral("El número de celdas de captura, no coincide con el número de replicas por nivel."), 2,
@@ -47,7 +48,7 @@ std::optional<QList<int>> TFinforma::ReplicasPorNivel(int niveles)
     for (int i = 1; i <= niveles; ++i) {
         const std::optional<int> r = LeeEntero(stgnivel->Cells(i, 2));
         if (!r) {
-            Dialogos::Mensaje(QStringLiteral("El valor de captura no es un valor numérico."));
+            Dialogos::Mensaje(QString::fromUtf8(MensajeCaptura::NoNumerico));
             RegresaA(stgnivel);
             return std::nullopt;
         }
@@ -70,7 +71,7 @@ void TFinforma::EtiquetaDatos(const QList<int>& replicas)
     int fila = 1;
     for (qsizetype i = 0; i < replicas.size(); ++i) {
         for (int j = 1; j <= replicas[i] && fila < stgdatos->RowCount(); ++j, ++fila)
-            stgdatos->SetCells(0, fila, QStringLiteral("Nivel %1 , Replica %2").arg(i + 1).arg(j));
+            stgdatos->FijaCells(0, fila, QStringLiteral("Nivel %1 , Replica %2").arg(i + 1).arg(j));
     }
 }
 
@@ -89,7 +90,7 @@ void TFinforma::stgdatosKeyPress(QChar)
 void TFinforma::stgdatosExit()
 {
     stgdatos->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
-    stgdatos->SetCeldaActual(1, 1);
+    stgdatos->FijaCeldaActual(1, 1);
     for (int i = 1; i < stgdatos->RowCount(); ++i) {
         const QString celda = stgdatos->Cells(1, i);
         if (celda.isEmpty() || !LeeDecimal(celda)) {

@@ -1,4 +1,5 @@
 #include "finforma.h"
+#include "calculo/mensajes_captura.h"
 
 #include "marco/dialogos.h"
 #include "marco/marco.h"
@@ -12,7 +13,7 @@
 void TFinforma::EtiquetaNiveles(int m)
 {
     for (int i = 1; i <= m; ++i)
-        stgnivel->SetCells(i, 0, QStringLiteral("Nivel %1").arg(i));
+        stgnivel->FijaCells(i, 0, QStringLiteral("Nivel %1").arg(i));
 }
 
 void TFinforma::enivelKeyPress(QChar tecla) { TeclaGeneral(enivel, tecla, bnivel); }
@@ -21,8 +22,8 @@ void TFinforma::enivelEnter() { CeldasDeBlancosCoinciden(); }
 
 void TFinforma::enivelExit()
 {
-    if (CuentaValida(enivel, QStringLiteral("Falta capturar el número de niveles."),
-                     QStringLiteral("Datos fuera de rango, 2-10 número de niveles")))
+    if (CuentaValida(enivel, QString::fromUtf8(MensajeCaptura::FaltaNiveles),
+                     QString::fromUtf8(MensajeCaptura::FueraDeRangoNiveles)))
         Enfoca(bnivel);
 }
 
@@ -31,7 +32,7 @@ void TFinforma::bnivelClick()
     const std::optional<int> m = LeeCuentaEnRango(enivel);
     if (!m)
         return;
-    stgnivel->SetColCount(*m + 1);
+    stgnivel->FijaColCount(*m + 1);
     EtiquetaNiveles(*m);
     HabilitaRejilla(stgnivel);
 }
@@ -56,7 +57,7 @@ void TFinforma::stgnivelKeyPress(QChar tecla)
 void TFinforma::stgnivelExit()
 {
     stgnivel->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
-    stgnivel->SetCeldaActual(1, 1);
+    stgnivel->FijaCeldaActual(1, 1);
     for (int columna = 1; columna < stgnivel->ColCount(); ++columna) {
         for (int fila = 1; fila <= 2; ++fila) {
             const QString celda = stgnivel->Cells(columna, fila);

@@ -107,17 +107,17 @@ Rejilla::Rejilla(int columnas, int filas, int anchoColumna, QWidget* padre)
     for (CeldasFijas::Parte parte : {CeldasFijas::Parte::Columna, CeldasFijas::Parte::Fila, CeldasFijas::Parte::Esquina})
         fijas << new CeldasFijas(this, parte);
     updateGeometries();
-    SetCeldaActual(1, 1);
+    FijaCeldaActual(1, 1);
     FijaOpciones(Opciones::Creacion);
 }
 
-void Rejilla::SetColCount(int columnas)
+void Rejilla::FijaColCount(int columnas)
 {
     setColumnCount(qMax(1, columnas));
     PreparaCeldas();
 }
 
-void Rejilla::SetRowCount(int filas)
+void Rejilla::FijaRowCount(int filas)
 {
     setRowCount(qMax(1, filas));
     PreparaCeldas();
@@ -197,7 +197,7 @@ QString Rejilla::Cells(int columna, int fila) const
     return fueraDeRejilla.value({columna, fila});
 }
 
-void Rejilla::SetCells(int columna, int fila, const QString& texto)
+void Rejilla::FijaCells(int columna, int fila, const QString& texto)
 {
     if (columna < 0 || fila < 0)
         return;
@@ -219,7 +219,7 @@ void Rejilla::AjustaColumnaDeEtiquetas()
         setColumnWidth(0, ancho);
 }
 
-void Rejilla::SetCeldaActual(int columna, int fila)
+void Rejilla::FijaCeldaActual(int columna, int fila)
 {
     setCurrentCell(fila, columna, QItemSelectionModel::ClearAndSelect);
 }
@@ -244,7 +244,7 @@ void Rejilla::MueveTab(bool adelante)
         return;
     int indice = (qMax(1, Row()) - 1) * columnas + (qMax(1, Col()) - 1);
     indice = (indice + (adelante ? 1 : -1) + columnas * filas) % (columnas * filas);
-    SetCeldaActual(1 + indice % columnas, 1 + indice / columnas);
+    FijaCeldaActual(1 + indice % columnas, 1 + indice / columnas);
 }
 
 // Tab under the Tab-leaves-grid set: the next control of the window, in

@@ -26,19 +26,19 @@ public:
 
     int ColCount() const { return columnCount(); }
     int RowCount() const { return rowCount(); }
-    void SetColCount(int columnas);
+    void FijaColCount(int columnas);
     // A grid keeps at least one row, as its header row.
-    void SetRowCount(int filas);
+    void FijaRowCount(int filas);
 
     QString Cells(int columna, int fila) const;
-    void SetCells(int columna, int fila, const QString& texto);
+    void FijaCells(int columna, int fila, const QString& texto);
     // Widens the label column, never narrows it, until every label shows
     // whole in the grid's font: the design widths were drawn for narrower fonts.
     void AjustaColumnaDeEtiquetas();
 
     int Col() const { return currentColumn(); }
     int Row() const { return currentRow(); }
-    void SetCeldaActual(int columna, int fila);
+    void FijaCeldaActual(int columna, int fila);
 
     // The validator of every cell editor; the grid keeps ownership elsewhere.
     void FijaValidador(const QValidator* validador) { validadorCeldas = validador; }

@@ -80,13 +80,13 @@ void CargaEjemploTrabajado(TFinforma* f)
     f->ecanad->setText(e.canad);
     f->erecupera->setText(e.recupera);
     for (int i = 1; i <= int(e.blancos.size()); ++i)
-        f->stgblanco->SetCells(1, i, e.Blanco(i));
+        f->stgblanco->FijaCells(1, i, e.Blanco(i));
     for (int i = 1; i <= int(e.valoresNivel.size()); ++i) {
-        f->stgnivel->SetCells(i, 1, e.ValorNivel(i));
-        f->stgnivel->SetCells(i, 2, e.ReplicasNivel(i));
+        f->stgnivel->FijaCells(i, 1, e.ValorNivel(i));
+        f->stgnivel->FijaCells(i, 2, e.ReplicasNivel(i));
     }
     for (int r = 1; r <= int(e.datos.size()); ++r) {
-        f->stgdatos->SetCells(0, r, e.EtiquetaDato(r));
-        f->stgdatos->SetCells(1, r, e.Dato(r));
+        f->stgdatos->FijaCells(0, r, e.EtiquetaDato(r));
+        f->stgdatos->FijaCells(1, r, e.Dato(r));
     }
 }

@@ -156,7 +156,7 @@ private slots:
     void errorDeConversionSinArchivo()
     {
         AbreEjemplo();
-        Finforma->stgnivel->SetCells(2, 2, "3.5");
+        Finforma->stgnivel->FijaCells(2, 2, "3.5");
         Guion guion;
         const QString archivo = carpeta.filePath("error.pdf");
         guion.respuestas << archivo;

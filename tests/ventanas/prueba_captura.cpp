@@ -36,14 +36,14 @@ void Escribe(QLineEdit* campo, const QString& texto)
 void Rellena(Rejilla* rejilla, const QStringList& filas)
 {
     for (qsizetype i = 0; i < filas.size(); ++i)
-        rejilla->SetCells(1, int(i) + 1, filas[i]);
+        rejilla->FijaCells(1, int(i) + 1, filas[i]);
 }
 
 void RellenaNiveles(Rejilla* rejilla, const QStringList& valores, const QStringList& replicas)
 {
     for (qsizetype i = 0; i < valores.size(); ++i) {
-        rejilla->SetCells(int(i) + 1, 1, valores[i]);
-        rejilla->SetCells(int(i) + 1, 2, replicas[i]);
+        rejilla->FijaCells(int(i) + 1, 1, valores[i]);
+        rejilla->FijaCells(int(i) + 1, 2, replicas[i]);
     }
 }
 
@@ -202,7 +202,7 @@ private slots:
     void aceptarBlancosDimensionaLaRejilla()
     {
         Pestana(1);
-        f->stgblanco->SetCells(1, 2, "0.5");
+        f->stgblanco->FijaCells(1, 2, "0.5");
         Escribe(f->eblanco, "7");
         Pulsa(Qt::Key_Tab);
         Clic(f->boton1);
@@ -275,7 +275,7 @@ private slots:
             Pulsa(Qt::Key_Tab);
         QVERIFY(Enfocado(f->stgblanco));
         QCOMPARE(f->stgblanco->Row(), 1);
-        f->stgblanco->SetCeldaActual(1, 5);
+        f->stgblanco->FijaCeldaActual(1, 5);
         Teclea("5");
         Pulsa(Qt::Key_Tab);
         QVERIFY(!Enfocado(f->stgblanco));
@@ -295,7 +295,7 @@ private slots:
         Pulsa(Qt::Key_Return);
         QCOMPARE(Pagina(), 1);
         QVERIFY(Enfocado(f->stgblanco));
-        f->stgblanco->SetCeldaActual(1, 5);
+        f->stgblanco->FijaCeldaActual(1, 5);
         Pulsa(Qt::Key_Return);
         QCOMPARE(Pagina(), 2);
         QCOMPARE(Foco(), f->enivel);
@@ -307,7 +307,7 @@ private slots:
         Pestana(1);
         Clic(f->boton1);
         Rellena(f->stgblanco, {"1", "", "3", "4", "5"});
-        f->stgblanco->SetCeldaActual(1, 5);
+        f->stgblanco->FijaCeldaActual(1, 5);
         Pulsa(Qt::Key_Return);
         QCOMPARE(guion->Textos(), QStringList{"Falta capturar el 2 º dato de los blancos."});
         QCOMPARE(Pagina(), 1);
@@ -370,7 +370,7 @@ private slots:
         Pestana(2);
         Clic(f->bnivel);
         RellenaNiveles(f->stgnivel, valores, replicas);
-        f->stgnivel->SetCeldaActual(3, 2);
+        f->stgnivel->FijaCeldaActual(3, 2);
         Teclea("3");
         Pulsa(Qt::Key_Tab);
         QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
@@ -383,10 +383,10 @@ private slots:
         Pestana(2);
         Clic(f->bnivel);
         RellenaNiveles(f->stgnivel, {"1", "2", "3"}, {"3", "3", "3"});
-        f->stgnivel->SetCeldaActual(2, 2);
+        f->stgnivel->FijaCeldaActual(2, 2);
         Pulsa(Qt::Key_Return);
         QVERIFY(Enfocado(f->stgnivel));
-        f->stgnivel->SetCeldaActual(3, 2);
+        f->stgnivel->FijaCeldaActual(3, 2);
         Pulsa(Qt::Key_Return);
         QCOMPARE(Foco(), f->botonr);
         QCOMPARE(Pagina(), 2);
@@ -430,7 +430,7 @@ private slots:
         Pulsa(Qt::Key_Tab);
         Pulsa(Qt::Key_Tab);
         QVERIFY(Enfocado(f->stgnivel));
-        f->stgnivel->SetCells(2, 2, "1");
+        f->stgnivel->FijaCells(2, 2, "1");
         Clic(f->botonr);
         EntraADatos();
         QVERIFY(guion->mostrados.isEmpty());
@@ -486,7 +486,7 @@ private slots:
         PreparaNiveles({"2", "2", "2"});
         EntraADatos();
         Rellena(f->stgdatos, valores);
-        f->stgdatos->SetCeldaActual(1, 6);
+        f->stgdatos->FijaCeldaActual(1, 6);
         ventana->AplicaDisponibilidad(Disponibilidad::Momento::botonrClick);
         Teclea("6");
         QVERIFY(ventana->Accion("FileSaveItem")->isEnabled());
@@ -570,7 +570,7 @@ private slots:
         QCOMPARE(CeldaVisible(r, {5, 5}), r->model()->index(0, 0));
         QCOMPARE(CeldaVisible(r, {5, abajo}), r->model()->index(10, 0));
         QCOMPARE(CeldaVisible(r, {izquierda, abajo}), r->model()->index(10, 1));
-        r->SetCeldaActual(1, 2);
+        r->FijaCeldaActual(1, 2);
         const QRect celda = r->visualRect(r->model()->index(2, 1));
         QVERIFY(celda.top() >= r->rowHeight(0));
         QCOMPARE(CeldaVisible(r, celda.center()), r->model()->index(2, 1));

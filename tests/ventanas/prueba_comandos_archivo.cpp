@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(ventana->Estado(), QString());
         QVERIFY(Bytes(ruta).startsWith("Plomo por absorci\xf3n at\xf3mica\r\nM. P\xe9rez\r\n"));
         QCOMPARE(Bytes(ruta).count("\r\n"), 8 + 5 + 6 + 18);
-        Finforma->stgdatos->SetCells(1, 1, "0.99");
+        Finforma->stgdatos->FijaCells(1, 1, "0.99");
         ventana->FijaEstado("Modificado");
         Dispara("FileSaveItem");
         QCOMPARE(guion->mostrados.size(), 1);
@@ -121,7 +121,7 @@ private slots:
         guion->respuestas << Ruta("conservado.w9b");
         Dispara("FileSaveAsItem");
         const QByteArray antes = Bytes(Ruta("conservado.w9b"));
-        Finforma->stgnivel->SetCells(2, 2, "2.5");
+        Finforma->stgnivel->FijaCells(2, 2, "2.5");
         ventana->FijaEstado("Modificado");
         Dispara("FileSaveItem");
         QCOMPARE(guion->Textos().constLast(), QStringLiteral("'2.5' is not a valid integer value."));

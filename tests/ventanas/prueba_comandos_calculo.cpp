@@ -69,7 +69,7 @@ private slots:
     void unaFallaNoAbreResultados()
     {
         for (int i = 1; i <= 3; ++i)
-            Finforma->stgnivel->SetCells(i, 1, "2");
+            Finforma->stgnivel->FijaCells(i, 1, "2");
         ventana->Accion("mnudunet")->trigger();
         QCOMPARE(Cuenta<TFinfo>(ventana), 0);
         QCOMPARE(guion->Textos(), QStringList{"Invalid floating point operation."});
@@ -96,7 +96,7 @@ private slots:
 
     void informeParcialTrasUnaFalla()
     {
-        Finforma->stgdatos->SetCells(1, 9, "3,01");
+        Finforma->stgdatos->FijaCells(1, 9, "3,01");
         ventana->Accion("mnuinforme")->trigger();
         QCOMPARE(Cuenta<Tfrminforme>(ventana), 1);
         const QStringList lineas = Lineas(frminforme->mminforme);

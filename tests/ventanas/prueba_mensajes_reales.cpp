@@ -90,7 +90,7 @@ class PruebaMensajesReales : public QObject {
         Pestana(1);
         QTest::mouseClick(f->boton1, Qt::LeftButton);
         for (int i = 1; i <= 5; ++i)
-            f->stgblanco->SetCells(1, i, "0.1");
+            f->stgblanco->FijaCells(1, i, "0.1");
         Pestana(2);
         Escribe(f->enivel, QString::number(replicas.size()));
         QTest::mouseClick(f->bnivel, Qt::LeftButton);
@@ -141,7 +141,7 @@ private slots:
         Pestana(1);
         QTest::mouseClick(f->boton1, Qt::LeftButton);
         for (int i = 1; i <= 5; ++i)
-            f->stgblanco->SetCells(1, i, "0.1");
+            f->stgblanco->FijaCells(1, i, "0.1");
         Escribe(f->eblanco, "7");
         Pulsa(Qt::Key_Tab);
         QCOMPARE(Foco(), f->boton1);
