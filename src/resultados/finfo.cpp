@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -52,6 +53,21 @@ void TFinfo::AgregaLineas(const QStringList& lineas)
         Centra();
 }
 
+namespace {
+
+// The height the text layout gives one line, which rounds the font's own
+// line spacing up.
+int AltoDeLinea(const QFont& fuente)
+{
+    QTextLayout muestra(QStringLiteral("Ág"), fuente);
+    muestra.beginLayout();
+    const QTextLine linea = muestra.createLine();
+    muestra.endLayout();
+    return int(std::ceil(linea.height()));
+}
+
+} // namespace
+
 // The outer size at which the memo holds every line on one row: the widest
 // line and the lines' height, plus the document's margins, the memo's frame
 // and the window's own frame and title bar.
@@ -65,7 +81,7 @@ QSize TFinfo::TamanoParaElTexto() const
     const int margenes = 2 * int(std::ceil(memo->document()->documentMargin())) + 2 * memo->frameWidth();
     // The caret and the rounding of the text layout.
     const int holgura = 4;
-    const QSize textoCompleto(ancho + margenes + holgura, lineas * medidas.lineSpacing() + margenes + holgura);
+    const QSize textoCompleto(ancho + margenes + holgura, lineas * AltoDeLinea(memo->font()) + margenes + holgura);
     return textoCompleto + (size() - memo->size());
 }
 

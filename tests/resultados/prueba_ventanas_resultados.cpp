@@ -142,8 +142,8 @@ private slots:
             // Lays the line out again at the memo's present width.
             memo->document()->documentLayout()->blockBoundingRect(bloque);
             QVERIFY2(bloque.layout()->lineCount() == 1, qPrintable(bloque.text()));
-            const QRect finDeLinea = memo->cursorRect(QTextCursor(bloque));
-            QVERIFY2(finDeLinea.bottom() < memo->viewport()->height(), qPrintable(bloque.text()));
+            const QRect linea = memo->cursorRect(QTextCursor(bloque));
+            QVERIFY2(linea.top() >= 0 && linea.bottom() < memo->viewport()->height(), qPrintable(bloque.text()));
         }
         QVERIFY(memo->document()->findBlockByNumber(17).text().endsWith(QStringLiteral(" -1.23457E-15 mg/kg")));
         const QSize area = ventana->AreaHijas()->viewport()->size();
