@@ -4,9 +4,7 @@
 #include "calculo/completitud.h"
 #include "calculo/error_aplicacion.h"
 #include "impresion/hoja_leida.h"
-#include "impresion/paginas_deskjet.h"
-#include "impresion/paginas_lasser.h"
-#include "impresion/trabajo_impresion.h"
+#include "impresion/familia_paginas.h"
 #include "informe/organizacion.h"
 #include "informe/texto_estudio.h"
 #include "informe/texto_resultados.h"
@@ -199,16 +197,9 @@ int Pdf(const Argumentos& a, const HojaEstudio& hoja)
     impresora.setOutputFileName(a.salida);
     impresora.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    const int ppp = a.deskjet ? PuntosPorPulgadaDeskjet : PuntosPorPulgadaLasser;
-    if (!a.paginaLimites) {
-        const auto general = a.deskjet ? ImprimeGeneralDeskjet : ImprimeGeneralLasser;
-        ImprimeTrabajo(impresora, ppp, [&](QPainter& pintor) { general(pintor, hoja); });
-        return 0;
-    }
     TResultados resultados;
-    CalculaLimites(hoja.estudio, resultados);
-    const auto limites = a.deskjet ? ImprimeLimitesDeskjet : ImprimeLimitesLasser;
-    ImprimeTrabajo(impresora, ppp, [&](QPainter& pintor) { limites(pintor, hoja, resultados); });
+    ImprimePagina(impresora, a.deskjet ? FamiliaDeskjet : FamiliaLasser,
+                  a.paginaLimites ? PaginaImpresa::Limites : PaginaImpresa::General, hoja, resultados);
     return 0;
 }
 

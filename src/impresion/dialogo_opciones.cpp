@@ -1,7 +1,6 @@
 #include "dialogo_opciones.h"
 
 #include "hoja_finforma.h"
-#include "trabajo_impresion.h"
 
 #include "marco/dialogos.h"
 #include "marco/error_estandar.h"
@@ -15,9 +14,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-DialogoOpciones::DialogoOpciones(QWidget* padre, const QString& tituloOpcion, int puntosPorPulgada)
+DialogoOpciones::DialogoOpciones(QWidget* padre, const QString& tituloOpcion, const FamiliaPaginas& familia)
     : QDialog(padre)
-    , puntosPorPulgada(puntosPorPulgada)
+    , familia(familia)
 {
     setWindowTitle(QStringLiteral("opciones"));
     setGeometry(152, 157, 381, 197);
@@ -79,12 +78,6 @@ void DialogoOpciones::BitBtn1Click()
         impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!Dialogos::Imprimir(this, *impresora) || !Finforma)
         return;
-    const HojaEstudio hoja = LeeHoja(*Finforma);
-    if (ItemIndex() == 0) {
-        ImprimeTrabajo(*impresora, puntosPorPulgada, [&](QPainter& pintor) { ImprimeGeneral(pintor, hoja); });
-        return;
-    }
-    CalculaLimites(hoja.estudio, resultados);
-    ImprimeTrabajo(*impresora, puntosPorPulgada,
-                   [&](QPainter& pintor) { ImprimeLimites(pintor, hoja, resultados); });
+    ImprimePagina(*impresora, familia, ItemIndex() == 0 ? PaginaImpresa::General : PaginaImpresa::Limites, LeeHoja(*Finforma),
+                  resultados);
 }

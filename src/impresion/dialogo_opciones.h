@@ -1,5 +1,6 @@
 #pragma once
 
+#include "familia_paginas.h"
 #include "hoja_estudio.h"
 
 #include "calculo/calculo.h"
@@ -33,19 +34,15 @@ public:
     QPushButton* BitBtn2 = nullptr;
 
 protected:
-    DialogoOpciones(QWidget* padre, const QString& tituloOpcion, int puntosPorPulgada);
+    DialogoOpciones(QWidget* padre, const QString& tituloOpcion, const FamiliaPaginas& familia);
     ~DialogoOpciones() override;
-
-    // The family's two pages.
-    virtual void ImprimeGeneral(QPainter& pintor, const HojaEstudio& hoja) = 0;
-    virtual void ImprimeLimites(QPainter& pintor, const HojaEstudio& hoja, const TResultados& resultados) = 0;
 
 private:
     void BitBtn1Click();
     void BitBtn2Click();
 
     QButtonGroup* items = nullptr;
-    int puntosPorPulgada;
+    const FamiliaPaginas& familia;
     // Built at the first "Aceptar", so that start-up never asks the print
     // system anything; it keeps the print dialog's choices from job to job.
     std::unique_ptr<QPrinter> impresora;

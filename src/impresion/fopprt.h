@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QPointer>
 #include "dialogo_opciones.h"
+
+#include <QPointer>
 
 // The laser print options.
 class TFopprt1 : public DialogoOpciones {
     Q_OBJECT
 public:
     explicit TFopprt1(QWidget* padre = nullptr);
-
-protected:
-    void ImprimeGeneral(QPainter& pintor, const HojaEstudio& hoja) override;
-    void ImprimeLimites(QPainter& pintor, const HojaEstudio& hoja, const TResultados& resultados) override;
 };
 
 // The deskjet print options.
@@ -19,10 +16,6 @@ class TFopprt : public DialogoOpciones {
     Q_OBJECT
 public:
     explicit TFopprt(QWidget* padre = nullptr);
-
-protected:
-    void ImprimeGeneral(QPainter& pintor, const HojaEstudio& hoja) override;
-    void ImprimeLimites(QPainter& pintor, const HojaEstudio& hoja, const TResultados& resultados) override;
 };
 
 // The two dialogs, created hidden at start-up and living for the whole run.
