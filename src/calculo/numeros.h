@@ -14,6 +14,10 @@ QChar SeparadorDecimal();
 std::optional<long double> LeeDecimal(const QString& texto);
 // The same, raising "'texto' is not a valid floating point value".
 long double ConvierteDecimal(const QString& texto);
+// Both with the separator given: a caller converting many texts reads the
+// locale once.
+std::optional<long double> LeeDecimal(const QString& texto, QChar separador);
+long double ConvierteDecimal(const QString& texto, QChar separador);
 
 // An integer text: optional leading spaces, an optional sign and decimal
 // digits, within the range of a 32-bit integer.

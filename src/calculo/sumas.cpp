@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -15,11 +16,11 @@ void Acumula(double& suma, long double termino)
     suma = Guarda(suma + termino);
 }
 
-void AcumulaBlancos(const Estudio& estudio, Sumas& s)
+void AcumulaBlancos(const Estudio& estudio, Sumas& s, QChar separador)
 {
     long double primero = 0;
     for (int j = 1; j <= s.blancos; ++j) {
-        const long double b = ConvierteDecimal(estudio.Blanco(j));
+        const long double b = ConvierteDecimal(estudio.Blanco(j), separador);
         if (j == 1)
             primero = b;
         s.blancosIguales = s.blancosIguales && b == primero;
@@ -35,24 +36,28 @@ QString Dato(const Estudio& estudio, long long fila)
     return estudio.Dato(int(std::clamp<long long>(fila, 0, std::numeric_limits<int>::max())));
 }
 
-void AcumulaPar(Sumas& s, const QString& textoY, const QString& textoX)
+void AcumulaPar(Sumas& s, long double y, long double x)
 {
-    const long double y = ConvierteDecimal(textoY);
     Acumula(s.y, y);
     Acumula(s.y2, y * y);
-    const long double x = ConvierteDecimal(textoX);
     Acumula(s.x, x);
     Acumula(s.x2, x * x);
     Acumula(s.xy, y * x);
 }
 
-void AcumulaNiveles(const Estudio& estudio, Sumas& s, int niveles)
+// A level without replicates never converts its value.
+void AcumulaNiveles(const Estudio& estudio, Sumas& s, int niveles, QChar separador)
 {
     long long desplazamiento = 0;
     for (int i = 1; i <= niveles; ++i) {
         const int replicas = ConvierteEntero(estudio.ReplicasNivel(i));
-        for (long long j = 1; j <= replicas; ++j)
-            AcumulaPar(s, Dato(estudio, desplazamiento + j), estudio.ValorNivel(i));
+        std::optional<long double> x;
+        for (long long j = 1; j <= replicas; ++j) {
+            const long double y = ConvierteDecimal(Dato(estudio, desplazamiento + j), separador);
+            if (!x)
+                x = ConvierteDecimal(estudio.ValorNivel(i), separador);
+            AcumulaPar(s, y, *x);
+        }
         desplazamiento += replicas;
     }
 }
@@ -61,11 +66,12 @@ void AcumulaNiveles(const Estudio& estudio, Sumas& s, int niveles)
 
 Sumas ReuneSumas(const Estudio& estudio)
 {
+    const QChar separador = SeparadorDecimal();
     Sumas s;
     s.blancos = ConvierteEntero(estudio.blanco);
-    AcumulaBlancos(estudio, s);
+    AcumulaBlancos(estudio, s, separador);
     const int niveles = ConvierteEntero(estudio.nivel);
-    AcumulaNiveles(estudio, s, niveles);
+    AcumulaNiveles(estudio, s, niveles, separador);
     s.replicas = estudio.SumaReplicas(niveles);
     return s;
 }

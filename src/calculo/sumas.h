@@ -19,7 +19,8 @@ struct Sumas {
 
 // Converts the study's texts in the order that decides which bad text is
 // named first: the blank count, the blanks, the level count, then per level
-// its replicate count and, for each replicate, its recovered value followed by
-// the level value. Raises the conversion error, or "Floating point overflow"
+// its replicate count and its replicates' recovered values, the level value
+// after the first of them (it is the same text for every replicate, so it is
+// converted once). Raises the conversion error, or "Floating point overflow"
 // when a sum leaves the double range.
 Sumas ReuneSumas(const Estudio& estudio);

@@ -2,8 +2,11 @@
 #include "calculo/numeros.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -109,6 +112,64 @@ private slots:
         QVERIFY(*LeeDecimal("0.1") == 0.1L);
         QVERIFY(*LeeDecimal("0.1") != static_cast<long double>(0.1));
         QVERIFY(*LeeDecimal("1e400") == 1e400L);
+    }
+
+    // Decimal texts rounded once to the extended type, as the compiler rounds
+    // the same literals: around the 19 digits and the powers of ten that are
+    // exact in the type, at ties, and beyond the range.
+    void decimalRedondeadoUnaVez()
+    {
+        QLocale::setDefault(Punto);
+        const struct {
+            const char* texto;
+            long double valor;
+        } casos[] = {
+            {"9999999999999999999", 9999999999999999999.0L},
+            {"18446744073709551615", 18446744073709551615.0L},
+            {"0.9999999999999999999", 0.9999999999999999999L},
+            {"1234567890123456789e27", 1234567890123456789e27L},
+            {"1234567890123456789e28", 1234567890123456789e28L},
+            {"1234567890123456789e-27", 1234567890123456789e-27L},
+            {"1234567890123456789e-28", 1234567890123456789e-28L},
+            {"99999999999999999980", 99999999999999999980.0L}, // a tie, rounded up to even
+            {"9999999999999999994e1", 9999999999999999994e1L}, // a tie, rounded down to even
+            {"0.000000000000000000000000001", 1e-27L},
+            {"000000000000000000000000000012.5", 12.5L},
+            {"12.50000000000000000000000000", 12.5L},
+            {"-3.3", -3.3L},
+            {"1e-4940", 1e-4940L},
+        };
+        for (const auto& caso : casos) {
+            const std::optional<long double> leido = LeeDecimal(caso.texto);
+            QVERIFY2(leido && *leido == caso.valor, caso.texto);
+        }
+        for (const char* cero : {"-0", "-0.000e5", "-1e-5000", "0e999999999999999999999"}) {
+            const std::optional<long double> leido = LeeDecimal(cero);
+            QVERIFY2(leido && *leido == 0 && std::signbit(*leido) == (cero[0] == '-'), cero);
+        }
+    }
+
+    // Random texts in the grammar, of every length and exponent, read to the
+    // same bits as the C library reads them.
+    void decimalComoLaBibliotecaC()
+    {
+        QLocale::setDefault(Coma);
+        const locale_t localeC = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        QRandomGenerator azar(2024);
+        const auto cifras = [&azar](int cuantas) {
+            QByteArray c;
+            for (int i = 0; i < cuantas; ++i)
+                c += char('0' + azar.bounded(10));
+            return c;
+        };
+        for (int caso = 0; caso < 20000; ++caso) {
+            const QByteArray c = (azar.bounded(2) ? "-" : "") + cifras(azar.bounded(1, 24)) + "."
+                                 + cifras(azar.bounded(0, 24)) + "e" + QByteArray::number(azar.bounded(-60, 60));
+            const long double esperado = strtold_l(c.constData(), nullptr, localeC);
+            const std::optional<long double> leido = LeeDecimal(QString::fromLatin1(c).replace('.', ','));
+            QVERIFY2(leido && *leido == esperado, c.constData());
+        }
+        freelocale(localeC);
     }
 
     // The application object takes the C library's locale from the
