@@ -7,6 +7,7 @@
 #include "archivo/lector_w9b.h"
 #include "captura/finforma.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
 
 namespace {
@@ -36,6 +37,13 @@ void TMainForm::AbreArchivo(const QString& ruta)
     ventana->LlenaRejillas(leido.estudio, leido.filasDatos);
     ventana->SoloLectura();
     AplicaDisponibilidad(Disponibilidad::Momento::fileopen);
+}
+
+void TMainForm::AbreAlArrancar(const QString& archivo)
+{
+    const QString ruta = QFileInfo(archivo).absoluteFilePath();
+    QMetaObject::invokeMethod(
+        this, [this, ruta] { CorreProtegido([&] { AbreArchivo(ruta); }); }, Qt::QueuedConnection);
 }
 
 void TMainForm::FileSave()

@@ -8,8 +8,6 @@
 #include "marco/traducciones.h"
 #include "impresion/fopprt.h"
 
-#include <QFileInfo>
-
 int main(int argc, char** argv)
 {
     QStringList lista;
@@ -28,13 +26,7 @@ int main(int argc, char** argv)
     CreaDialogosImpresion(&ventana);
     Ayuda::InstalaTeclaF1();
     ventana.showMaximized();
-    // A study named on the command line opens as Abrir opens it, once the
-    // main window is up, under its full name as the open dialog gives it.
-    if (!argumentos.estudio.isEmpty()) {
-        const QString ruta = QFileInfo(argumentos.estudio).absoluteFilePath();
-        QMetaObject::invokeMethod(
-            &ventana, [&ventana, ruta] { CorreProtegido([&] { ventana.AbreArchivo(ruta); }); },
-            Qt::QueuedConnection);
-    }
+    if (!argumentos.estudio.isEmpty())
+        ventana.AbreAlArrancar(argumentos.estudio);
     return QApplication::exec();
 }

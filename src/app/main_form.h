@@ -35,6 +35,9 @@ public:
     void fileopen();
     // Abrir after its file dialog: opens the named study read-only.
     void AbreArchivo(const QString& ruta);
+    // A study named on the command line: opens as Abrir opens it, under its
+    // full name as the open dialog gives it, once the event loop runs.
+    void AbreAlArrancar(const QString& archivo);
     void FileSave();
     void FileSaveAs();
     void PrintLasserClick();

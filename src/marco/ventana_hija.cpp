@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 
+#include <algorithm>
+
 VentanaHija::VentanaHija(QWidget* padre)
     : QMdiSubWindow(padre)
 {
@@ -33,4 +35,14 @@ void VentanaHija::closeEvent(QCloseEvent* evento)
     }
     CorreProtegido([&] { FormClose(); });
     QMdiSubWindow::closeEvent(evento);
+}
+
+void VentanaHija::showEvent(QShowEvent* evento)
+{
+    QMdiSubWindow::showEvent(evento);
+    // The frame places a child wider than its area at that moment (a study
+    // named on the command line opens before the frame is maximized) partly
+    // out of view to the left; it starts at the area's edge instead.
+    if (x() < 0 || y() < 0)
+        move(std::max(x(), 0), std::max(y(), 0));
 }

@@ -6,6 +6,7 @@
 #include "resultados/finfo.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -254,6 +255,45 @@ private slots:
         const QStringList lineas = Finfo->memo->toPlainText().split('\n');
         QCOMPARE(lineas[4], QStringLiteral("PENDIENTE = 1.00667"));
         QCOMPARE(lineas[17], QStringLiteral("LÍMITE DE CUANTIFICACIÓN \"BLANCOS\" = 0.113262 mg/L"));
+    }
+
+    // A study named on the command line opens once the event loop runs, as
+    // Abrir opens it, by its full name; a frame smaller than the window, as
+    // before it is maximized, still shows the window's left and top edges.
+    void abrirDesdeLaLineaDeComandos_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("estudio") << EstudioPequeno() << QString();
+        QTest::newRow("mal formado") << EstudioPequeno("x") << "'x' is not a valid integer value.";
+        QTest::newRow("no existe") << QByteArray()
+                                   << "No se puede leer el archivo «" + Ruta("argumento.w9b") +
+                                          "»: No such file or directory.";
+    }
+    void abrirDesdeLaLineaDeComandos()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QFile::remove(Ruta("argumento.w9b"));
+        if (!bytes.isEmpty())
+            Escribe(Ruta("argumento.w9b"), bytes);
+        const QString antes = QDir::currentPath();
+        QDir::setCurrent(carpeta.path());
+        ventana->showNormal();
+        ventana->resize(320, 240);
+        ventana->AbreAlArrancar(QStringLiteral("argumento.w9b"));
+        QDir::setCurrent(antes);
+        QTRY_VERIFY(Finforma);
+        QVERIFY(Finforma->x() >= 0 && Finforma->y() >= 0);
+        if (error.isEmpty()) {
+            QVERIFY(guion->mostrados.isEmpty());
+            QCOMPARE(Finforma->windowTitle(), Ruta("argumento.w9b"));
+            QCOMPARE(Finforma->emetodo->text(), QStringLiteral("Metodo"));
+            QVERIFY(Finforma->emetodo->isReadOnly());
+        } else {
+            QCOMPARE(guion->UltimoTexto(), error);
+            QVERIFY(!Finforma->emetodo->isReadOnly());
+        }
     }
 
     void abrirUnArchivoQueNoExiste()
