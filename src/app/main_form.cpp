@@ -7,6 +7,7 @@
 #include "fshow.h"
 #include "impresion/fopprt.h"
 #include "marco/error_estandar.h"
+#include "panel_estado.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -211,6 +212,9 @@ QWidget* TMainForm::CreaBarra()
         auto* boton = new QToolButton(speedBar);
         boton->setObjectName(QString::fromLatin1(b.nombre) + "Boton");
         boton->setDefaultAction(accion);
+        // A picture button: a screen reader says its tooltip and its status text.
+        boton->setAccessibleName(accion->toolTip());
+        boton->setAccessibleDescription(accion->statusTip());
         boton->setAutoRaise(true);
         boton->setGeometry(b.x, 4, b.lado, b.lado);
         boton->setIconSize(QSize(b.lado - 6, b.lado - 6));
@@ -223,22 +227,23 @@ QWidget* TMainForm::CreaPanelEstado()
 {
     auto* panel1 = new QWidget;
     panel1->setObjectName("Panel1");
+    panel1->setAccessibleName(QStringLiteral("Barra de estado"));
     panel1->setFixedHeight(33);
     auto* fila = new QHBoxLayout(panel1);
     fila->setContentsMargins(2, 2, 2, 2);
     fila->setSpacing(2);
-    auto nuevoPanel = [&](const char* nombre, const QString& texto) {
-        auto* etiqueta = new QLabel(texto);
+    auto nuevoPanel = [&](const char* nombre, const QString& nombreAccesible, const QString& texto) {
+        auto* etiqueta = new PanelEstado(nombreAccesible, texto);
         etiqueta->setObjectName(nombre);
         etiqueta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         fila->addWidget(etiqueta);
         return etiqueta;
     };
-    StatusLine = nuevoPanel("StatusLine", QString());
+    StatusLine = nuevoPanel("StatusLine", QStringLiteral("Línea de estado"), QString());
     StatusLine->setFixedWidth(336);
-    QLabel* Paneld = nuevoPanel("Paneld", QStringLiteral("F1 <Ayuda>"));
+    QLabel* Paneld = nuevoPanel("Paneld", QStringLiteral("Tecla de ayuda"), QStringLiteral("F1 <Ayuda>"));
     fila->setStretchFactor(Paneld, 1);
-    estado = nuevoPanel("estado", QString());
+    estado = nuevoPanel("estado", QStringLiteral("Estado del estudio"), QString());
     estado->setFixedWidth(132);
     return panel1;
 }
@@ -261,7 +266,7 @@ void TMainForm::AplicaDisponibilidad(Disponibilidad::Momento momento)
 
 QString TMainForm::Estado() const { return estado->text(); }
 
-void TMainForm::FijaEstado(const QString& texto) { estado->setText(texto); }
+void TMainForm::FijaEstado(const QString& texto) { estado->Muestra(texto); }
 
 QString TMainForm::LineaEstado() const { return StatusLine->text(); }
 
@@ -270,7 +275,7 @@ bool TMainForm::event(QEvent* evento)
     if (evento->type() == QEvent::WindowActivate)
         FormActivate();
     if (evento->type() == QEvent::StatusTip) {
-        StatusLine->setText(static_cast<QStatusTipEvent*>(evento)->tip());
+        StatusLine->Muestra(static_cast<QStatusTipEvent*>(evento)->tip());
         return true;
     }
     return QMainWindow::event(evento);

@@ -11,8 +11,8 @@
 #include <optional>
 
 class QAction;
-class QLabel;
 class QMdiSubWindow;
+class PanelEstado;
 class TFinforma;
 
 // The frame of the multiple-document interface: menu bar, toolbar, child
@@ -84,8 +84,8 @@ private:
     TFinforma* CreaFinforma();
 
     QMdiArea* mdi = nullptr;
-    QLabel* StatusLine = nullptr;
-    QLabel* estado = nullptr;
+    PanelEstado* StatusLine = nullptr;
+    PanelEstado* estado = nullptr;
     QHash<QString, QAction*> acciones;
     // The file names the open and save dialogs start from; the save dialog's
     // is also the file that Guardar writes, kept equal to the study's caption.

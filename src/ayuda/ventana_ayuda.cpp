@@ -40,8 +40,10 @@ TVentanaAyuda::TVentanaAyuda(const QString& carpeta, QWidget* dueno)
         move(pantalla->availableGeometry().center() - rect().center());
 
     texto = new NavegadorAyuda(catalogo);
+    texto->setAccessibleName(QStringLiteral("Página de ayuda"));
     pestanas = new QTabWidget;
     pestanas->setObjectName("pestanas");
+    pestanas->setAccessibleName(QStringLiteral("Contenido y búsqueda"));
     pestanas->addTab(CreaContenido(), QStringLiteral("&Contenido"));
     pestanas->addTab(CreaBusqueda(), QStringLiteral("&Buscar"));
 
@@ -93,6 +95,7 @@ QWidget* TVentanaAyuda::CreaContenido()
 {
     contenido = new QListWidget;
     contenido->setObjectName("contenido");
+    contenido->setAccessibleName(QStringLiteral("Contenido"));
     contenido->setWordWrap(true);
     contenido->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const PaginaAyuda& p : catalogo.Paginas())
@@ -117,10 +120,13 @@ QWidget* TVentanaAyuda::CreaBusqueda()
     etiqueta->setBuddy(busqueda);
     claves = new QListWidget;
     claves->setObjectName("claves");
+    claves->setAccessibleName(QStringLiteral("Palabras clave"));
     claves->setWordWrap(true);
     claves->addItems(catalogo.Claves());
     encontradas = new QListWidget;
     encontradas->setObjectName("encontradas");
+    // A list is not named by its label's buddy link; the label's words are given here.
+    encontradas->setAccessibleName(QStringLiteral("Temas que la tratan"));
     auto* etiquetaTemas = new QLabel(QStringLiteral("&Temas que la tratan:"));
     etiquetaTemas->setBuddy(encontradas);
     columna->addWidget(etiqueta);

@@ -57,11 +57,14 @@ QPushButton* NuevoBoton(QWidget* pagina, const char* nombre, const QString& text
     return boton;
 }
 
-Rejilla* NuevaRejilla(QWidget* pagina, const char* nombre, int columnas, int filas, int ancho, QRect lugar)
+// A grid has no label beside it: a screen reader hears the name given here.
+Rejilla* NuevaRejilla(QWidget* pagina, const char* nombre, const QString& nombreAccesible, int columnas, int filas,
+                      int ancho, QRect lugar)
 {
     auto* rejilla = new Rejilla(columnas, filas, ancho, pagina);
     rejilla->FijaValidador(new ValidadorArchivo(rejilla));
     rejilla->setObjectName(nombre);
+    rejilla->setAccessibleName(nombreAccesible);
     rejilla->setGeometry(lugar);
     rejilla->setEnabled(false);
     return rejilla;
@@ -94,6 +97,7 @@ TFinforma::TFinforma(QWidget* padre)
 
     Thojas = new QTabWidget;
     Thojas->setObjectName("Thojas");
+    Thojas->setAccessibleName(QStringLiteral("Hojas del estudio"));
     // In the window first, so that every label sizes itself in the window's font.
     setWidget(Thojas);
     QFont fuenteHojas(QStringLiteral("MS Sans Serif"));
@@ -148,10 +152,12 @@ void TFinforma::CreaPaginaGeneral(QWidget* pagina)
 
 void TFinforma::CreaPaginaBlancos(QWidget* pagina)
 {
-    NuevaEtiqueta(pagina, "Lcondicion", QStringLiteral("Número de determinaciones del blanco:"), 16, 78);
     eblanco = NuevoEdit(pagina, "eblanco", QStringLiteral("5"), 2, {16, 114, 33, 24});
+    // The label names the field for a screen reader; it has no access key.
+    NuevaEtiqueta(pagina, "Lcondicion", QStringLiteral("Número de determinaciones del blanco:"), 16, 78, eblanco);
     boton1 = NuevoBoton(pagina, "boton1", QStringLiteral("Aceptar número de blancos"), {72, 112, 209, 33});
-    stgblanco = NuevaRejilla(pagina, "stgblanco", 2, 6, 100, {312, 24, 225, 153});
+    stgblanco = NuevaRejilla(pagina, "stgblanco", QStringLiteral("Determinaciones del blanco"), 2, 6, 100,
+                             {312, 24, 225, 153});
     ConectaTeclas(eblanco, &TFinforma::eblancoKeyPress);
     ConectaComando(boton1, &QPushButton::clicked, this, [this] { boton1Click(); });
     ConectaRejilla(stgblanco, &TFinforma::stgblancoKeyPress);
@@ -162,10 +168,11 @@ void TFinforma::CreaPaginaBlancos(QWidget* pagina)
 
 void TFinforma::CreaPaginaNiveles(QWidget* pagina)
 {
-    NuevaEtiqueta(pagina, "lnivel", QStringLiteral("Número de niveles de cantidad adicionada:"), 16, 22);
     enivel = NuevoEdit(pagina, "enivel", QStringLiteral("3"), 2, {16, 62, 33, 24});
+    NuevaEtiqueta(pagina, "lnivel", QStringLiteral("Número de niveles de cantidad adicionada:"), 16, 22, enivel);
     bnivel = NuevoBoton(pagina, "bnivel", QStringLiteral("Aceptar niveles"), {192, 59, 177, 33});
-    stgnivel = NuevaRejilla(pagina, "stgnivel", 4, 3, 100, {16, 108, 545, 101});
+    stgnivel = NuevaRejilla(pagina, "stgnivel", QStringLiteral("Niveles de cantidad adicionada"), 4, 3, 100,
+                            {16, 108, 545, 101});
     botonr = NuevoBoton(pagina, "botonr", QStringLiteral("Aceptar replicas por nivel"), {200, 219, 177, 33});
     ConectaTeclas(enivel, &TFinforma::enivelKeyPress);
     ConectaComando(bnivel, &QPushButton::clicked, this, [this] { bnivelClick(); });
@@ -180,10 +187,12 @@ void TFinforma::CreaPaginaNiveles(QWidget* pagina)
 
 void TFinforma::CreaPaginaDatos(QWidget* pagina)
 {
-    stgdatos = NuevaRejilla(pagina, "stgdatos", 2, 10, 110, {136, 16, 273, 260});
+    stgdatos = NuevaRejilla(pagina, "stgdatos", QStringLiteral("Cantidades recuperadas"), 2, 10, 110,
+                            {136, 16, 273, 260});
     const QString hint = QStringLiteral("opciones botón derecho");
     stgdatos->setToolTip(hint);
     stgdatos->setStatusTip(hint);
+    stgdatos->setAccessibleDescription(hint);
     pmenu = new QMenu(stgdatos);
     pmenu->setObjectName("pmenu");
     pmnudunet = pmenu->addAction(QStringLiteral("&Detección y Cuantificación"));

@@ -1,5 +1,6 @@
 #include "rejilla.h"
 
+#include "celda_rejilla.h"
 #include "celdas_fijas.h"
 
 #include <QApplication>
@@ -131,13 +132,29 @@ void Rejilla::PreparaCeldas()
         for (int c = 0; c < columnCount(); ++c) {
             if (item(f, c))
                 continue;
-            auto* celda = new QTableWidgetItem;
-            if (f == 0 || c == 0) {
+            const bool etiqueta = f == 0 || c == 0;
+            QTableWidgetItem* celda = etiqueta ? new QTableWidgetItem : new CeldaDeDatos;
+            if (etiqueta) {
                 celda->setFlags(Qt::NoItemFlags);
                 PintaEtiqueta(celda);
             }
             setItem(f, c, celda);
         }
+    }
+    PreparaEncabezados();
+}
+
+// The headers stay hidden; each names its row or column after the label
+// cell, for a screen reader.
+void Rejilla::PreparaEncabezados()
+{
+    for (int f = 0; f < rowCount(); ++f) {
+        if (!verticalHeaderItem(f))
+            setVerticalHeaderItem(f, new EncabezadoOculto(Qt::Vertical, f));
+    }
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!horizontalHeaderItem(c))
+            setHorizontalHeaderItem(c, new EncabezadoOculto(Qt::Horizontal, c));
     }
 }
 

@@ -69,6 +69,7 @@ protected:
 private:
     friend class DelegadoRejilla;
     void PreparaCeldas();
+    void PreparaEncabezados();
     void PintaEtiqueta(QTableWidgetItem* celda) const;
     void PideEditor();
     void AbreEditor();

@@ -9,6 +9,7 @@ VentanaTexto::VentanaTexto(const QString& titulo, QSize tamano, const char* nomb
 {
     setWindowTitle(titulo);
     setWidget(texto);
+    texto->setAccessibleName(titulo);
     resize(tamano);
 }
 
