@@ -23,6 +23,10 @@ CeldasFijas::CeldasFijas(Rejilla* rejilla, Parte parte)
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
+    // Rows and columns the grid gains come at its sizes here too, so that
+    // Ajusta resizes none of them: resizing thousands, one at a time, takes seconds.
+    horizontalHeader()->setDefaultSectionSize(rejilla->horizontalHeader()->defaultSectionSize());
+    verticalHeader()->setDefaultSectionSize(rejilla->verticalHeader()->defaultSectionSize());
     setShowGrid(rejilla->showGrid());
     setGridStyle(rejilla->gridStyle());
     const auto ajusta = [this] { Ajusta(); };

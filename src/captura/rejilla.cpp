@@ -178,6 +178,8 @@ void Rejilla::changeEvent(QEvent* evento)
                 PintaEtiqueta(item(f, c));
         }
     }
+    if (evento->type() == QEvent::FontChange && isVisible())
+        AjustaColumnaDeEtiquetas();
 }
 
 void Rejilla::updateGeometries()
@@ -218,22 +220,34 @@ void Rejilla::FijaCells(int columna, int fila, const QString& texto)
 {
     if (columna < 0 || fila < 0)
         return;
-    if (columna < columnCount() && fila < rowCount())
-        item(fila, columna)->setText(texto);
-    else
+    if (columna >= columnCount() || fila >= rowCount()) {
         fueraDeRejilla.insert({columna, fila}, texto);
+        return;
+    }
+    item(fila, columna)->setText(texto);
+    // The other labels already fit: only the new one can widen the column.
     if (columna == 0)
-        AjustaColumnaDeEtiquetas();
+        EnsanchaEtiquetas(AnchoDeEtiqueta(texto));
+}
+
+int Rejilla::AnchoDeEtiqueta(const QString& texto) const
+{
+    const int margenes = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    return fontMetrics().horizontalAdvance(texto) + margenes;
+}
+
+void Rejilla::EnsanchaEtiquetas(int ancho)
+{
+    if (ancho > columnWidth(0))
+        setColumnWidth(0, ancho);
 }
 
 void Rejilla::AjustaColumnaDeEtiquetas()
 {
-    const int margenes = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
-    int ancho = columnWidth(0);
+    int ancho = 0;
     for (int f = 0; f < rowCount(); ++f)
-        ancho = qMax(ancho, fontMetrics().horizontalAdvance(item(f, 0)->text()) + margenes);
-    if (ancho != columnWidth(0))
-        setColumnWidth(0, ancho);
+        ancho = qMax(ancho, AnchoDeEtiqueta(item(f, 0)->text()));
+    EnsanchaEtiquetas(ancho);
 }
 
 void Rejilla::FijaCeldaActual(int columna, int fila)

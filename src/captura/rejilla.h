@@ -71,6 +71,8 @@ private:
     void PreparaCeldas();
     void PreparaEncabezados();
     void PintaEtiqueta(QTableWidgetItem* celda) const;
+    int AnchoDeEtiqueta(const QString& texto) const;
+    void EnsanchaEtiquetas(int ancho);
     void PideEditor();
     void AbreEditor();
     void SalDeRejilla(bool adelante);

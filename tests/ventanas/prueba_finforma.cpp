@@ -3,6 +3,7 @@
 #include "archivo/lector_w9b.h"
 #include "captura/finforma.h"
 #include "captura/rejilla.h"
+#include "estudios_archivo.h"
 #include "guion.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QStatusTipEvent>
 #include <QStringEncoder>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 class PruebaFinforma : public QObject {
@@ -56,6 +58,25 @@ private slots:
                 QVERIFY2(rejilla->fontMetrics().horizontalAdvance(rejilla->Cells(0, fila)) < rejilla->columnWidth(0),
                          qPrintable(rejilla->Cells(0, fila)));
         QCOMPARE(Finforma->stgdatos->columnWidth(0), 140);
+    }
+
+    // A study at the bound of the data rows opens with every row labelled and
+    // every label whole: each label widens the column by itself, where once
+    // each one measured all the others again and the window took minutes.
+    void estudioMaximoMuestraCadaEtiquetaEntera()
+    {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("maximo.w9b"));
+        GuardaEstudio(ruta, EstudioConReplicas(QStringList(10, QString::number(MaximoFilasDatos / 10))));
+        delete Finforma.data();
+        ventana->AbreArchivo(ruta);
+        const Rejilla* datos = Finforma->stgdatos;
+        QCOMPARE(datos->RowCount(), MaximoFilasDatos + 1);
+        QCOMPARE(datos->Cells(0, MaximoFilasDatos), QStringLiteral("Nivel 10 , Replica 1000"));
+        int masAncha = 0;
+        for (int fila = 1; fila < datos->RowCount(); ++fila)
+            masAncha = qMax(masAncha, datos->fontMetrics().horizontalAdvance(datos->Cells(0, fila)));
+        QVERIFY(masAncha < datos->columnWidth(0));
     }
 
     void etiquetasDeCreacion()

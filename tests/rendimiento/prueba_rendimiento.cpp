@@ -1,0 +1,256 @@
+// Benchmarks of every command at the largest study the program accepts: 10
+// blanks, 10 levels, and a data grid at the bound of its rows or at the most
+// replicates that still calculate. They measure and never fail on time: run
+// the program with -iterations or -minimumvalue (and -perf -perfcounter
+// task-clock on a busy machine) for steady figures.
+#include "estudios.h"
+#include "guion.h"
+
+#include "app/main_form.h"
+#include "archivo/escritor_w9b.h"
+#include "calculo/calculo.h"
+#include "calculo/error_aplicacion.h"
+#include "captura/finforma.h"
+#include "captura/rejilla.h"
+#include "impresion/fopprt.h"
+#include "resultados/finfo.h"
+#include "resultados/frminforme.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// The most replicates the t table reaches: N − 2 = 324 degrees of freedom.
+constexpr int ReplicasQueCalculan = 326;
+
+// 10 blanks and 10 levels sharing `filas` replicates, with every text of a
+// complete study.
+Estudio EstudioMaximo(int filas)
+{
+    QList<int> porNivel(MaximoNiveles, filas / MaximoNiveles);
+    for (int i = 0; i < filas % MaximoNiveles; ++i)
+        ++porNivel[i];
+    Estudio e = EstudioReplicado(porNivel);
+    e.metodo = QStringLiteral("Plomo por absorción atómica");
+    e.analista = QStringLiteral("M. Pérez");
+    e.fecha = QStringLiteral("12/03/2024");
+    e.canad = QStringLiteral("mg");
+    e.recupera = QStringLiteral("ppm");
+    e.blanco = QString::number(MaximoBlancos);
+    e.blancos = {"0.10", "0.12", "0.09", "0.11", "0.10", "0.13", "0.08", "0.10", "0.11", "0.09"};
+    return e;
+}
+
+void Tamanos()
+{
+    QTest::addColumn<int>("filas");
+    QTest::newRow("326 réplicas") << ReplicasQueCalculan;
+    QTest::newRow("10 000 filas") << MaximoFilasDatos;
+}
+
+// A study of more replicates than the t table reaches is refused when it is
+// calculated.
+bool Calcula(int filas) { return filas <= ReplicasQueCalculan; }
+
+// Runs a command that calculates; beyond the t table its refusal is its end.
+void Calculando(int filas, const std::function<void()>& orden)
+{
+    try {
+        orden();
+    } catch (const ErrorAplicacion&) {
+        QVERIFY(!Calcula(filas));
+    }
+}
+
+} // namespace
+
+class PruebaRendimiento : public QObject {
+    Q_OBJECT
+
+    TMainForm* principal = nullptr;
+    Guion* guion = nullptr;
+    QTemporaryDir carpeta;
+
+    QString Archivo(int filas) const { return carpeta.filePath(QStringLiteral("maximo%1.w9b").arg(filas)); }
+
+    // The study as Abrir shows it: read-only, named after its file.
+    void Abre(int filas)
+    {
+        GuardaEstudio(Archivo(filas), EstudioMaximo(filas));
+        principal->AbreArchivo(Archivo(filas));
+    }
+
+    // A new study typed up to the levels page, its data grid never entered;
+    // the window shows page 0.
+    void EscribeNiveles(int filas)
+    {
+        principal->FileNew();
+        const Estudio e = EstudioMaximo(filas);
+        Finforma->eblanco->setText(e.blanco);
+        Finforma->stgblanco->FijaRowCount(MaximoBlancos + 1);
+        for (int i = 1; i <= MaximoBlancos; ++i)
+            Finforma->stgblanco->FijaCells(1, i, e.Blanco(i));
+        Finforma->enivel->setText(e.nivel);
+        Finforma->stgnivel->FijaColCount(MaximoNiveles + 1);
+        for (int i = 1; i <= MaximoNiveles; ++i) {
+            Finforma->stgnivel->FijaCells(i, 1, e.ValorNivel(i));
+            Finforma->stgnivel->FijaCells(i, 2, e.ReplicasNivel(i));
+        }
+        Finforma->stgdatos->setEnabled(true);
+    }
+
+    // A click on a tab of the notebook.
+    static void Pestana(int pagina)
+    {
+        QTabBar* pestanas = Finforma->Thojas->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English));
+        principal = NuevaVentanaPrincipal();
+        CreaDialogosImpresion(principal);
+    }
+    void init() { guion = new Guion; }
+    void cleanup()
+    {
+        delete Finforma.data();
+        delete guion;
+    }
+    void cleanupTestCase() { delete principal; }
+
+    void calculaLimites_data() { Tamanos(); }
+    void calculaLimites()
+    {
+        QFETCH(int, filas);
+        const Estudio estudio = EstudioMaximo(filas);
+        TResultados r;
+        QBENCHMARK {
+            Calculando(filas, [&] { CalculaLimites(estudio, r); });
+        }
+        QVERIFY(!Calcula(filas) || (r.pendiente > 0.99 && r.pendiente < 1.01));
+    }
+
+    // Entering the data grid builds its rows from the levels. Each round
+    // starts from a grid of the size a new window has, enters it from page 0
+    // and goes back there; the grid's exit check stops at its first empty value.
+    void construyeRejillaDeDatos_data() { Tamanos(); }
+    void construyeRejillaDeDatos()
+    {
+        QFETCH(int, filas);
+        EscribeNiveles(filas);
+        QBENCHMARK {
+            Finforma->stgdatos->FijaRowCount(10);
+            Pestana(3);
+            Pestana(0);
+        }
+        QCOMPARE(Finforma->stgdatos->RowCount(), filas + 1);
+        QCOMPARE(Finforma->stgdatos->Cells(0, filas), QStringLiteral("Nivel 10 , Replica %1").arg(filas / 10));
+        QCOMPARE(guion->UltimoTexto(), QStringLiteral("Falta capturar el 1 º dato."));
+    }
+
+    // Each round closes the window Abrir opened.
+    void abrir_data() { Tamanos(); }
+    void abrir()
+    {
+        QFETCH(int, filas);
+        GuardaEstudio(Archivo(filas), EstudioMaximo(filas));
+        QBENCHMARK {
+            delete Finforma.data();
+            principal->AbreArchivo(Archivo(filas));
+        }
+        QCOMPARE(Finforma->stgdatos->RowCount(), filas + 1);
+        QCOMPARE(Finforma->windowTitle(), Archivo(filas));
+    }
+
+    void guardar_data() { Tamanos(); }
+    void guardar()
+    {
+        QFETCH(int, filas);
+        Abre(filas);
+        QFile::remove(Archivo(filas));
+        QBENCHMARK {
+            principal->FileSave();
+        }
+        QVERIFY(guion->mostrados.isEmpty());
+        QVERIFY(QFile::exists(Archivo(filas)));
+    }
+
+    // Each round closes the window the last one opened.
+    void ventanaDeResultados_data() { Tamanos(); }
+    void ventanaDeResultados()
+    {
+        QFETCH(int, filas);
+        Abre(filas);
+        QBENCHMARK {
+            delete Finfo.data();
+            Calculando(filas, [this] { principal->mnudunetClick(); });
+        }
+        QCOMPARE(!Finfo.isNull(), Calcula(filas));
+        delete Finfo.data();
+    }
+
+    // A study beyond the t table leaves a report of its data alone.
+    void ventanaDeInforme_data() { Tamanos(); }
+    void ventanaDeInforme()
+    {
+        QFETCH(int, filas);
+        Abre(filas);
+        QBENCHMARK {
+            delete frminforme.data();
+            Calculando(filas, [this] { principal->mnuinformeClick(); });
+        }
+        const int lineas = frminforme->mminforme->document()->blockCount();
+        QCOMPARE(lineas, (Calcula(filas) ? 46 : 25) + MaximoBlancos + MaximoNiveles + filas);
+        delete frminforme.data();
+    }
+
+    // Each page printed to a PDF file through its options dialog's "Aceptar".
+    void paginas_data()
+    {
+        QTest::addColumn<bool>("lasser");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<int>("filas");
+        for (const bool lasser : {true, false}) {
+            for (const int pagina : {0, 1}) {
+                for (const int filas : {ReplicasQueCalculan, MaximoFilasDatos}) {
+                    QTest::addRow("%s, %s, %d filas", lasser ? "lasser" : "deskjet", pagina ? "límites" : "general",
+                                  filas)
+                        << lasser << pagina << filas;
+                }
+            }
+        }
+    }
+    void paginas()
+    {
+        QFETCH(bool, lasser);
+        QFETCH(int, pagina);
+        QFETCH(int, filas);
+        Abre(filas);
+        DialogoOpciones* opciones = lasser ? static_cast<DialogoOpciones*>(Fopprt1) : Fopprt;
+        opciones->FijaItemIndex(pagina);
+        const QString pdf = carpeta.filePath(QStringLiteral("pagina.pdf"));
+        QFile::remove(pdf);
+        const bool imprime = pagina == 0 || Calcula(filas);
+        QBENCHMARK {
+            guion->respuestas = {pdf};
+            opciones->BitBtn1->click();
+        }
+        QCOMPARE(QFile::exists(pdf), imprime);
+        QCOMPARE(guion->mostrados.constLast().tipo, imprime ? Dialogos::Tipo::Imprimir : Dialogos::Tipo::Error);
+    }
+};
+
+QTEST_MAIN(PruebaRendimiento)
+#include "prueba_rendimiento.moc"
