@@ -66,13 +66,9 @@ class PruebaAccesibilidad : public QObject {
     Rejilla* RejillaLlamada(const QString& nombre) const { return Finforma->findChild<Rejilla*>(nombre); }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English));
-        // Under X the platform's bridge is switched on, as a screen reader
-        // does; offscreen has none, and the interfaces are made all the same.
-        QAccessible::setActive(true);
-    }
+    // The interfaces a screen reader reads are made on request, with or
+    // without a reader listening, so the tree is walked in the process.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
     void init()
     {
         ventana = NuevaVentanaPrincipal();
