@@ -287,6 +287,10 @@ void TMainForm::closeEvent(QCloseEvent* evento)
         if (auto* ventana = qobject_cast<VentanaHija*>(hija)) {
             bool puedeCerrar = true;
             CorreProtegido([&] { ventana->FormCloseQuery(puedeCerrar); });
+            if (!puedeCerrar) {
+                evento->ignore();
+                return;
+            }
         }
     }
     evento->accept();
@@ -314,8 +318,7 @@ void TMainForm::mnucloseClick()
     if (!activa)
         return;
     const bool esFinforma = activa == Finforma.data();
-    activa->close();
-    if (esFinforma)
+    if (activa->close() && esFinforma)
         AplicaDisponibilidad(Disponibilidad::Momento::mnucloseClick);
 }
 

@@ -397,13 +397,21 @@ void TFinforma::erecuperaKeyPress(QChar tecla) { TeclaGeneral(erecupera, tecla, 
 
 void TFinforma::erecuperaExit() { stgdatos->FijaCells(1, 0, erecupera->text()); }
 
-void TFinforma::FormCloseQuery(bool&)
+void TFinforma::FormCloseQuery(bool& puedeCerrar)
 {
     if (HayCambiosSinGuardar()
         && Dialogos::PreguntaSiNo(QStringLiteral("Guardar archivo?"),
                                   QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"))
-        && AlGuardar)
+        && AlGuardar) {
         CorreProtegido(AlGuardar);
+        // The user asked to keep the study: when the save wrote nothing
+        // (refused, cancelled or failed), closing would lose it, so the
+        // window stays open and the study stays marked.
+        if (HayCambiosSinGuardar()) {
+            puedeCerrar = false;
+            return;
+        }
+    }
     if (ElMarco())
         ElMarco()->FijaEstado(QStringLiteral(" "));
 }

@@ -6,6 +6,7 @@
 #include "estudios_archivo.h"
 #include "guion.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,26 +235,45 @@ private slots:
         QCOMPARE(ventana->Estado(), QStringLiteral(" "));
     }
 
+    // Closing a changed study asks whether to save it. No closes; Yes saves,
+    // and closes once the study is written: a save that wrote nothing (here
+    // the name dialog cancelled) leaves the window open and the study marked.
     void cerrarConCambiosPregunta_data()
     {
         QTest::addColumn<QString>("respuesta");
-        QTest::newRow("si") << "si";
-        QTest::newRow("no") << "no";
+        QTest::addColumn<bool>("guarda");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("no") << "no" << false << true;
+        QTest::newRow("si, guardado") << "si" << true << true;
+        QTest::newRow("si, nombre cancelado") << "si" << false << false;
     }
     void cerrarConCambiosPregunta()
     {
         QFETCH(QString, respuesta);
+        QFETCH(bool, guarda);
+        QFETCH(bool, cierra);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("cerrado.w9b");
+        CargaEjemploTrabajado(Finforma);
         Teclea("a");
         QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
         Guion guion;
-        guion.respuestas << respuesta << "";
-        Finforma->close();
-        QVERIFY(!Finforma);
-        QVERIFY(!guion.mostrados.isEmpty());
+        guion.respuestas << respuesta << (guarda ? ruta : QString());
+        QCOMPARE(Finforma->close(), cierra);
         QCOMPARE(guion.mostrados[0].tipo, Dialogos::Tipo::Pregunta);
         QCOMPARE(guion.mostrados[0].titulo, QStringLiteral("Guardar archivo?"));
         QCOMPARE(guion.mostrados[0].texto, QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"));
-        QCOMPARE(ventana->Estado(), QStringLiteral(" "));
+        QCOMPARE(QFile::exists(ruta), guarda);
+        QCOMPARE(ventana->Estado(), cierra ? QStringLiteral(" ") : QStringLiteral("Modificado"));
+        QCOMPARE(!Finforma, cierra);
+        if (cierra)
+            return;
+        // Cerrar refused alike leaves the commands of an open window.
+        guion.respuestas << "si" << "";
+        ventana->Accion("mnuclose")->trigger();
+        QVERIFY(Finforma);
+        QVERIFY(ventana->Accion("mnuclose")->isEnabled());
+        QVERIFY(!ventana->Accion("FileNewItem")->isEnabled());
     }
 };
 

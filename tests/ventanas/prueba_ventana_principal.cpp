@@ -265,13 +265,15 @@ private slots:
         Guion guion;
         guion.respuestas << respuesta;
         Dispara("FileExitItem");
-        QVERIFY(!ventana->isVisible());
         QCOMPARE(guion.mostrados[0].titulo, QStringLiteral("Guardar archivo?"));
-        // Yes saves: an unnamed study asks for its file name, here cancelled.
-        QCOMPARE(guion.mostrados.size(), respuesta == "si" ? 2 : 1);
-        if (respuesta == "si")
+        // Yes saves: an unnamed study asks for its file name, here cancelled,
+        // so nothing is written and the program stays open with its study.
+        const bool si = respuesta == "si";
+        QCOMPARE(guion.mostrados.size(), si ? 2 : 1);
+        if (si)
             QCOMPARE(guion.mostrados[1].tipo, Dialogos::Tipo::Guardar);
-        QCOMPARE(ventana->Estado(), QStringLiteral(" "));
+        QCOMPARE(ventana->isVisible(), si);
+        QCOMPARE(ventana->Estado(), si ? QStringLiteral("Modificado") : QStringLiteral(" "));
     }
 };
 
