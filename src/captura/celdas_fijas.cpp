@@ -40,11 +40,15 @@ CeldasFijas::CeldasFijas(Rejilla* rejilla, Parte parte)
     connect(rejilla->verticalScrollBar(), &QScrollBar::rangeChanged, this, ajusta);
 }
 
+// Only the sections a part shows take the grid's sizes: the fixed row shows
+// row 0 across every column, the fixed column column 0 down every row.
 void CeldasFijas::Ajusta()
 {
-    for (int c = 0; c < model()->columnCount(); ++c)
+    const int columnas = parte == Parte::Fila ? model()->columnCount() : qMin(1, model()->columnCount());
+    const int filas = parte == Parte::Columna ? model()->rowCount() : qMin(1, model()->rowCount());
+    for (int c = 0; c < columnas; ++c)
         setColumnWidth(c, rejilla->columnWidth(c));
-    for (int f = 0; f < model()->rowCount(); ++f)
+    for (int f = 0; f < filas; ++f)
         setRowHeight(f, rejilla->rowHeight(f));
     const QRect area = rejilla->viewport()->geometry();
     const int ancho = qMin(area.width(), rejilla->columnWidth(0) + (showGrid() ? 1 : 0));

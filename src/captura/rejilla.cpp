@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -125,9 +126,12 @@ void Rejilla::FijaRowCount(int filas)
 }
 
 // Every cell holds an item; the fixed ones take no focus or edit and look
-// like headers.
+// like headers. Items are made only for rows and columns the views have just
+// been told of, so the model keeps quiet about each one: on a grid of
+// thousands of rows those notices took most of its building.
 void Rejilla::PreparaCeldas()
 {
+    const QSignalBlocker silencio(model());
     for (int f = 0; f < rowCount(); ++f) {
         for (int c = 0; c < columnCount(); ++c) {
             if (item(f, c))
@@ -224,10 +228,11 @@ void Rejilla::FijaCells(int columna, int fila, const QString& texto)
         fueraDeRejilla.insert({columna, fila}, texto);
         return;
     }
-    item(fila, columna)->setText(texto);
-    // The other labels already fit: only the new one can widen the column.
-    if (columna == 0)
+    QTableWidgetItem* celda = item(fila, columna);
+    // The labels there already fit: only a changed one can widen the column.
+    if (columna == 0 && celda->text() != texto)
         EnsanchaEtiquetas(AnchoDeEtiqueta(texto));
+    celda->setText(texto);
 }
 
 int Rejilla::AnchoDeEtiqueta(const QString& texto) const
