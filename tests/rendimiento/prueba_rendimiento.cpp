@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -123,9 +124,11 @@ private slots:
         CreaDialogosImpresion(principal);
     }
     void init() { guion = new Guion; }
+    // The windows the commands opened, all closed at the end of each benchmark
+    // so that no round measures closing them.
     void cleanup()
     {
-        delete Finforma.data();
+        qDeleteAll(principal->AreaHijas()->subWindowList());
         delete guion;
     }
     void cleanupTestCase() { delete principal; }
@@ -160,14 +163,12 @@ private slots:
         QCOMPARE(guion->UltimoTexto(), QStringLiteral("Falta capturar el 1 º dato."));
     }
 
-    // Each round closes the window Abrir opened.
     void abrir_data() { Tamanos(); }
     void abrir()
     {
         QFETCH(int, filas);
         GuardaEstudio(Archivo(filas), EstudioMaximo(filas));
         QBENCHMARK {
-            delete Finforma.data();
             principal->AbreArchivo(Archivo(filas));
         }
         QCOMPARE(Finforma->stgdatos->RowCount(), filas + 1);
@@ -187,18 +188,15 @@ private slots:
         QVERIFY(QFile::exists(Archivo(filas)));
     }
 
-    // Each round closes the window the last one opened.
     void ventanaDeResultados_data() { Tamanos(); }
     void ventanaDeResultados()
     {
         QFETCH(int, filas);
         Abre(filas);
         QBENCHMARK {
-            delete Finfo.data();
             Calculando(filas, [this] { principal->mnudunetClick(); });
         }
         QCOMPARE(!Finfo.isNull(), Calcula(filas));
-        delete Finfo.data();
     }
 
     // A study beyond the t table leaves a report of its data alone.
@@ -208,12 +206,10 @@ private slots:
         QFETCH(int, filas);
         Abre(filas);
         QBENCHMARK {
-            delete frminforme.data();
             Calculando(filas, [this] { principal->mnuinformeClick(); });
         }
         const int lineas = frminforme->mminforme->document()->blockCount();
         QCOMPARE(lineas, (Calcula(filas) ? 46 : 25) + MaximoBlancos + MaximoNiveles + filas);
-        delete frminforme.data();
     }
 
     // Each page printed to a PDF file through its options dialog's "Aceptar".
