@@ -6,10 +6,6 @@
 
 namespace {
 
-// The largest double plus half its last unit: from here on rounding to
-// double gives infinity.
-constexpr long double LimiteDouble = 0x1.fffffffffffff8p1023L;
-
 [[noreturn]] void Falla(const char* texto)
 {
     throw ErrorAplicacion(QString::fromLatin1(texto));
@@ -31,9 +27,4 @@ long double Raiz(long double radicando)
     return std::sqrt(radicando);
 }
 
-double Guarda(long double valor)
-{
-    if (!(std::fabs(valor) < LimiteDouble))
-        Falla("Floating point overflow");
-    return static_cast<double>(valor);
-}
+void DesbordeAlGuardar() { Falla("Floating point overflow"); }
