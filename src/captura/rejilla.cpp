@@ -310,10 +310,13 @@ bool Rejilla::focusNextPrevChild(bool adelante)
     return true;
 }
 
+// A key the cell editor does not take goes on to the grid: the editor has
+// reported it already.
 void Rejilla::keyPressEvent(QKeyEvent* evento)
 {
     const QChar caracter = CaracterDeTecla(evento);
-    if (!caracter.isNull())
+    const bool delEditor = focusWidget() && focusWidget() != this;
+    if (!caracter.isNull() && !delEditor)
         emit teclaPulsada(caracter);
     if (caracter == QChar('\r'))
         return;

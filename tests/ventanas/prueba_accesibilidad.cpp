@@ -55,6 +55,16 @@ QString TextoLegible(QAccessibleInterface* iface)
     return texto ? texto->text(0, texto->characterCount()) : QStringLiteral("(sin interfaz de texto)");
 }
 
+// Qt makes a header cell's interface afresh for each request and leaves it
+// to whoever asked: registered, it is freed by its id.
+QString NombreDeCabecera(const QList<QAccessibleInterface*>& cabeceras)
+{
+    const QString nombre = cabeceras.isEmpty() ? QString() : cabeceras.first()->text(QAccessible::Name);
+    for (QAccessibleInterface* cabecera : cabeceras)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cabecera));
+    return nombre;
+}
+
 } // namespace
 
 class PruebaAccesibilidad : public QObject {
@@ -182,8 +192,8 @@ private slots:
         const QString descripcion = celda->text(QAccessible::Description);
         QVERIFY2(descripcion.contains(etiquetaFila) && descripcion.contains(etiquetaColumna), qPrintable(descripcion));
         QCOMPARE(celda->text(QAccessible::Name), valor.isEmpty() ? descripcion : valor);
-        QCOMPARE(celda->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), etiquetaFila);
-        QCOMPARE(celda->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), etiquetaColumna);
+        QCOMPARE(NombreDeCabecera(celda->tableCellInterface()->rowHeaderCells()), etiquetaFila);
+        QCOMPARE(NombreDeCabecera(celda->tableCellInterface()->columnHeaderCells()), etiquetaColumna);
         // What the grid shows and holds is untouched.
         QCOMPARE(r->Cells(columna, fila), valor);
         QCOMPARE(r->Cells(0, fila), etiquetaFila);

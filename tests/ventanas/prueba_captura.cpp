@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -509,6 +510,22 @@ private slots:
         QVERIFY(f->pmnudunet->isEnabled());
         QVERIFY(!ventana->Accion("FileSaveItem")->isEnabled());
         QVERIFY(!ventana->Accion("PrintLasser")->isEnabled());
+    }
+
+    // A key the cell editor does not take, such as Ctrl with a letter, goes
+    // on to the grid; the grid's key handler runs once for it all the same.
+    void teclaQueElEditorNoTomaSeAvisaUnaVez()
+    {
+        Pestana(1);
+        Clic(f->boton1);
+        f->stgblanco->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(Foco() != f->stgblanco && f->stgblanco->isAncestorOf(Foco()));
+        QSignalSpy teclas(f->stgblanco, &Rejilla::teclaPulsada);
+        Pulsa(Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(teclas.count(), 1);
+        Teclea("7");
+        QCOMPARE(teclas.count(), 2);
     }
 
     void otraPestanaSaleDeLaRejillaDeDatos()
