@@ -304,7 +304,7 @@ void TFinforma::Sale(QWidget* control)
 void TFinforma::Enfoca(QWidget* control)
 {
     if (control->isVisible() && control->isEnabled())
-        control->setFocus(Qt::TabFocusReason);
+        rastreador->Enfoca(control);
 }
 
 int TFinforma::PaginaDe(const QWidget* control) const
@@ -319,7 +319,7 @@ int TFinforma::PaginaDe(const QWidget* control) const
 void TFinforma::MuestraPagina(int pagina, QWidget* control)
 {
     if (control->isEnabled())
-        control->setFocus(Qt::TabFocusReason);
+        rastreador->Enfoca(control);
     const QWidget* foco = focusWidget();
     if (!control->isEnabled() || foco == control || control->isAncestorOf(foco))
         Thojas->setCurrentIndex(pagina);

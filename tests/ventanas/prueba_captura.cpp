@@ -102,6 +102,18 @@ class PruebaCaptura : public QObject {
         Clic(f->botonr);
     }
 
+    // Another child window, active, with the focus in its only field.
+    VentanaHija* OtraVentanaConFoco()
+    {
+        auto* otra = new VentanaHija;
+        ventana->AreaHijas()->addSubWindow(otra);
+        otra->setWidget(new QLineEdit);
+        otra->show();
+        ventana->AreaHijas()->setActiveSubWindow(otra);
+        otra->widget()->setFocus();
+        return otra;
+    }
+
     // A click on the data tab, then into the grid when the tab is still shown.
     void EntraADatos()
     {
@@ -172,15 +184,28 @@ private slots:
     {
         Pestana(1);
         Escribe(f->eblanco, "");
-        auto* otra = new VentanaHija;
-        ventana->AreaHijas()->addSubWindow(otra);
-        otra->setWidget(new QLineEdit);
-        otra->show();
-        ventana->AreaHijas()->setActiveSubWindow(otra);
-        otra->widget()->setFocus();
+        OtraVentanaConFoco();
         ventana->AreaHijas()->setActiveSubWindow(f);
         QVERIFY(guion->mostrados.isEmpty());
         QCOMPARE(Foco(), f->eblanco);
+    }
+
+    // Closing the window that has the focus gives it back to the grid whose
+    // cell editor had it, with no exit check on the way, though the editor
+    // itself has gone meanwhile.
+    void cerrarOtraVentanaYVolverNoEsSalir()
+    {
+        Pestana(1);
+        Clic(f->boton1);
+        f->stgblanco->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(f->stgblanco->isAncestorOf(Foco()));
+        VentanaHija* otra = OtraVentanaConFoco();
+        QCoreApplication::processEvents();
+        otra->close();
+        QCoreApplication::processEvents();
+        QVERIFY(guion->mostrados.isEmpty());
+        QVERIFY(Enfocado(f->stgblanco));
     }
 
     void enterEnLosNumerosSoloConTexto()
