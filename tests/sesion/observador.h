@@ -1,0 +1,98 @@
+#pragma once
+
+#include "modelo.h"
+#include "prevision.h"
+
+#include "captura/finforma.h"
+#include "marco/marco.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <optional>
+
+class QMdiSubWindow;
+class Respondedor;
+class TMainForm;
+
+// What a step found when it began, and what happened during it.
+struct Paso {
+    enum class Clase { Captura, Resultados, Informe, Otra };
+    struct Hija {
+        QPointer<QMdiSubWindow> ventana;
+        Clase clase;
+    };
+
+    // At the start.
+    ModeloSesion inicial;
+    QList<Hija> hijas;
+    QPointer<QMdiSubWindow> activa;
+    QPointer<TFinforma> actual;
+    bool hayActual = false;  // the window may be gone by the end of the step
+    QString titulo;
+    std::optional<Prevision::Validacion> validacion;
+    std::optional<EstudioLeido> enArchivo;
+    bool seEscribe = false;
+    QHash<QString, QByteArray> archivos;
+
+    // During the step.
+    QStringList ordenes;
+    int teclasCaptura = 0;
+    int teclasDatos = 0;
+    int teclasUltimaCelda = 0;
+    int clicsBotonr = 0;
+    int cierresCaptura = 0;  // close requests to data-entry windows
+    QList<ModeloSesion::Momento> avisados;
+};
+
+Paso::Clase ClaseDe(const QMdiSubWindow* ventana);
+
+// Watches the session as it runs and keeps the model up to date, each thing
+// in the order it happens: it stands between the child windows and the main
+// window, so it hears every moment a child window reports; it hears the
+// commands the main window runs, the character keys that reach a
+// data-entry window and the clicks on its buttons. A moment that does not fit
+// what is happening is noted as a fault.
+class Observador : public QObject, public Marco {
+public:
+    Observador(TMainForm& ventana, ModeloSesion& modelo, const Respondedor& respondedor, const QString& carpeta);
+    ~Observador() override;
+
+    void AplicaDisponibilidad(Disponibilidad::Momento momento) override;
+    QString Estado() const override;
+    void FijaEstado(const QString& texto) override;
+
+    // Takes the state the next step starts from.
+    void EmpiezaPaso();
+    const Paso& PasoActual() const { return paso; }
+    // The data-entry window the commands act on, as the model follows it.
+    TFinforma* Actual() const { return actual; }
+    // Follows the current data-entry window past the close of its window.
+    void OlvidaCerradas();
+
+    // Watches the keys while the driver types.
+    void VigilaTeclas(bool vigilar);
+
+    QStringList fallas;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Orden(const QString& nombre);
+    void TeclaEnCaptura(QObject* objeto);
+    void ConectaCaptura(TFinforma* ventana);
+    TFinforma* CapturaNueva() const;
+    void AvisoDeCierre(ModeloSesion::Momento momento, Paso::Clase clase);
+
+    TMainForm& ventana;
+    ModeloSesion& modelo;
+    const Respondedor& respondedor;
+    QString carpeta;
+    Paso paso;
+    QPointer<TFinforma> actual;
+    QList<QPointer<TFinforma>> conectadas;
+};

@@ -1,0 +1,122 @@
+// A long random session over the real main window. Each seed drives a user
+// who types, clicks, runs commands and answers every box at random; after each
+// step the program must still run, no box may stay open, the marker and the
+// command states must be what the moments of the session make them, and every
+// saved file must read back to the study the window held. A failure names its
+// seed and step, which replay it:
+//   SESION_SEMILLAS="1,2,3" SESION_PASOS=3000 ./prueba_sesion_aleatoria
+// and SESION_TRAZA=1 prints every step as it is taken.
+#include "conductor.h"
+#include "juez.h"
+#include "modelo.h"
+#include "observador.h"
+#include "respuestas.h"
+
+#include "guion.h"
+
+#include "app/main_form.h"
+#include "impresion/fopprt.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QList<int> Semillas()
+{
+    QList<int> semillas;
+    const QString texto = qEnvironmentVariable("SESION_SEMILLAS", QStringLiteral("1,2,3,4,5"));
+    for (const QString& s : texto.split(QChar(','), Qt::SkipEmptyParts))
+        semillas << s.trimmed().toInt();
+    return semillas;
+}
+
+int Pasos() { return qEnvironmentVariableIsSet("SESION_PASOS") ? qEnvironmentVariableIntValue("SESION_PASOS") : 2500; }
+
+// Lets the events of a step run out, closed windows included.
+void Asienta()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The offscreen platform warns at every menu it opens that it cannot grab
+// the keyboard or raise a window; those warnings say nothing of the program.
+QtMessageHandler manejadorAnterior = nullptr;
+
+void FiltraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (!texto.startsWith(QLatin1String("This plugin does not support")))
+        manejadorAnterior(tipo, contexto, texto);
+}
+
+QString Informe(int semilla, int paso, const QStringList& fallas, const QStringList& bitacora)
+{
+    return QStringLiteral("semilla %1, paso %2:\n  %3\nlos últimos pasos:\n  %4\nse repite con "
+                          "SESION_SEMILLAS=%1 SESION_PASOS=%2")
+        .arg(semilla)
+        .arg(paso)
+        .arg(fallas.join(QStringLiteral("\n  ")), bitacora.join(QStringLiteral("\n  ")));
+}
+
+} // namespace
+
+class PruebaSesionAleatoria : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English));
+        manejadorAnterior = qInstallMessageHandler(FiltraAvisos);
+    }
+
+    void sesion_data()
+    {
+        QTest::addColumn<int>("semilla");
+        for (int semilla : Semillas())
+            QTest::addRow("semilla %d", semilla) << semilla;
+    }
+
+    void sesion()
+    {
+        QFETCH(int, semilla);
+        QTemporaryDir carpeta;
+        std::mt19937 azar(semilla);
+        Respondedor respondedor(azar, carpeta.path());
+        std::unique_ptr<TMainForm> ventana(NuevaVentanaPrincipal());
+        ventana->showMaximized();
+        CreaDialogosImpresion(ventana.get());
+        ModeloSesion modelo;
+        Observador observador(*ventana, modelo, respondedor, carpeta.path());
+        Juez juez(*ventana, modelo, observador, respondedor);
+        Conductor conductor(*ventana, observador, azar);
+        QStringList bitacora;
+        const int pasos = Pasos();
+        const bool traza = qEnvironmentVariableIsSet("SESION_TRAZA");
+        for (int paso = 1; paso <= pasos + 1; ++paso) {
+            respondedor.paso.clear();
+            observador.EmpiezaPaso();
+            const bool salida = paso > pasos;
+            if (salida)
+                ventana->Accion(QStringLiteral("FileExitItem"))->trigger();
+            bitacora << (salida ? QStringLiteral("Salir") : conductor.Paso());
+            if (traza)
+                qInfo("%d: %s (foco en %s)", paso, qPrintable(bitacora.constLast()),
+                      QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nada");
+            if (bitacora.size() > 12)
+                bitacora.removeFirst();
+            Asienta();
+            const QStringList fallas = salida ? juez.JuzgaSalida() : juez.Juzga();
+            if (!fallas.isEmpty())
+                QFAIL(qPrintable(Informe(semilla, paso, fallas, bitacora)));
+        }
+    }
+};
+
+QTEST_MAIN(PruebaSesionAleatoria)
+#include "prueba_sesion_aleatoria.moc"
