@@ -118,6 +118,7 @@ void Conductor::Envia(const std::function<void()>& envio)
 {
     if (!QGuiApplication::focusWindow())
         ActivaPrincipal();
+    observador.Marca();
     observador.VigilaTeclas(true);
     envio();
     observador.VigilaTeclas(false);
@@ -203,6 +204,7 @@ void Conductor::ClicEn(QWidget* control, const QPoint& punto, Qt::MouseButton bo
         return;
     if (QApplication::activeWindow() != arriba)
         Activa(arriba);
+    observador.Marca();
     QTest::mouseClick(arriba->windowHandle(), boton, {}, enVentana);
     QCoreApplication::processEvents();
 }
@@ -279,6 +281,7 @@ QString Conductor::Orden()
         ClicEn(boton, boton->rect().center());
         return QStringLiteral("botón %1").arg(QString::fromLatin1(c.boton));
     }
+    observador.Marca();
     ventana.Accion(QString::fromLatin1(c.item))->trigger();
     return QStringLiteral("menú %1").arg(QString::fromLatin1(c.item));
 }
@@ -287,6 +290,7 @@ QString Conductor::Orden()
 // when there are too many.
 QString Conductor::Ventanas()
 {
+    observador.Marca();
     const QList<QMdiSubWindow*> hijas = ventana.AreaHijas()->subWindowList();
     const int r = hijas.isEmpty() ? 0 : hijas.size() > 5 ? 1 : Al(6);
     if (r == 0) {
@@ -365,6 +369,7 @@ void Conductor::RellenaRejilla(Rejilla* rejilla, int columnas, Qt::Key final)
 // In an open menu: move, go back, or choose an item; never Salir or help.
 QString Conductor::EnMenu(QMenu* menu)
 {
+    observador.Marca();
     const int r = Al(100);
     if (r < 80) {
         static const Qt::Key teclas[] = {Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
@@ -391,6 +396,7 @@ QString Conductor::EnMenu(QMenu* menu)
 
 QString Conductor::EnOpciones()
 {
+    observador.Marca();
     const QList<QRadioButton*> items = Fopprt1->opcion->findChildren<QRadioButton*>();
     switch (Al(6)) {
     case 0:

@@ -57,8 +57,14 @@ Juez::Juez(TMainForm& ventana, ModeloSesion& modelo, Observador& observador, con
 void Juez::Empieza()
 {
     paso = &observador.PasoActual();
-    siguiente = 0;
+    Lee({});
     fallas = std::exchange(observador.fallas, {});
+}
+
+void Juez::Lee(const Paso::Tramo& tramo)
+{
+    siguiente = tramo.desde;
+    limite = tramo.hasta < 0 ? respondedor.paso.size() : tramo.hasta;
 }
 
 QStringList Juez::Juzga()
@@ -95,7 +101,7 @@ QStringList Juez::JuzgaSalida()
 
 const Respondedor::Mostrado* Juez::Siguiente()
 {
-    return siguiente < respondedor.paso.size() ? &respondedor.paso[siguiente++] : nullptr;
+    return siguiente < limite ? &respondedor.paso[siguiente++] : nullptr;
 }
 
 bool Juez::Espera(Dialogos::Tipo tipo, const QString& texto)
@@ -109,7 +115,7 @@ bool Juez::Espera(Dialogos::Tipo tipo, const QString& texto)
 
 bool Juez::HuboError() const
 {
-    return std::any_of(respondedor.paso.begin() + siguiente, respondedor.paso.end(),
+    return std::any_of(respondedor.paso.begin() + siguiente, respondedor.paso.begin() + limite,
                        [](const Respondedor::Mostrado& m) { return m.peticion.tipo == Dialogos::Tipo::Error; });
 }
 
@@ -147,6 +153,7 @@ bool Juez::JuzgaCierres()
     if (paso->cierresCaptura == 0)
         return false;
     const bool cerro = HayCaptura(cerradas);
+    Lee(paso->cierre);
     const bool debeCerrar = JuzgaPregunta(paso->inicial.marcador == Modificado);
     if (cerro != debeCerrar)
         fallas << QStringLiteral("la ventana de captura %1 al pedir que se cierre").arg(cerro ? "se cerró" : "no se cerró");
@@ -160,7 +167,7 @@ bool Juez::JuzgaCierres()
 bool Juez::JuzgaPregunta(bool modificado)
 {
     if (!modificado) {
-        if (!respondedor.paso.isEmpty() && respondedor.paso[0].peticion.tipo == Dialogos::Tipo::Pregunta)
+        if (siguiente < limite && respondedor.paso[siguiente].peticion.tipo == Dialogos::Tipo::Pregunta)
             fallas << QStringLiteral("se preguntó por cambios sin el marcador «Modificado»");
         return true;
     }
@@ -171,7 +178,9 @@ bool Juez::JuzgaPregunta(bool modificado)
 
 void Juez::JuzgaOrdenes()
 {
-    for (const QString& orden : paso->ordenes) {
+    for (const Paso::Orden& o : paso->ordenes) {
+        Lee(o.tramo);
+        const QString& orden = o.comando;
         if (orden == QLatin1String("Nuevo"))
             modelo.marcador = QString();
         else if ((orden == QLatin1String("Guardar") || orden == QLatin1String("Guardar como"))
@@ -253,14 +262,14 @@ void Juez::JuzgaCalculo(const QString& comando)
     if (!calcula && !informa && comando != QLatin1String("Gráfica") && comando != QLatin1String("Diagnóstico"))
         return;
     if (!paso->hayActual) {
-        if (!respondedor.paso.isEmpty())
-            fallas << QStringLiteral("%1 sin estudio mostró %2").arg(comando, Describe(&respondedor.paso[0]));
+        if (siguiente < limite)
+            fallas << QStringLiteral("%1 sin estudio mostró %2").arg(comando, Describe(&respondedor.paso[siguiente]));
         return;
     }
     if (!Valida()) {
         return;
     }
-    const Respondedor::Mostrado* primero = siguiente < respondedor.paso.size() ? &respondedor.paso[siguiente] : nullptr;
+    const Respondedor::Mostrado* primero = siguiente < limite ? &respondedor.paso[siguiente] : nullptr;
     if (primero && primero->peticion.tipo == Dialogos::Tipo::Mensaje)
         fallas << QStringLiteral("%1 con un estudio completo mostró %2").arg(comando, Describe(primero));
     if (calcula && !HuboError() && NuevasHijas(Paso::Clase::Resultados) != 1)
@@ -303,8 +312,8 @@ void Juez::JuzgaApertura()
 void Juez::JuzgaImpresion()
 {
     if (!paso->hayActual) {
-        if (!respondedor.paso.isEmpty())
-            fallas << QStringLiteral("Aceptar sin estudio mostró %1").arg(Describe(&respondedor.paso[0]));
+        if (siguiente < limite)
+            fallas << QStringLiteral("Aceptar sin estudio mostró %1").arg(Describe(&respondedor.paso[siguiente]));
         return;
     }
     if (!Espera(Dialogos::Tipo::Imprimir))

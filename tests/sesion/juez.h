@@ -24,6 +24,8 @@ public:
 
 private:
     void Empieza();
+    // Reads next the boxes and dialogs of one stretch of the step.
+    void Lee(const Paso::Tramo& tramo);
     bool JuzgaCierres();
     void JuzgaOrdenes();
     void JuzgaMomentos();
@@ -47,6 +49,7 @@ private:
     const Respondedor& respondedor;
     const Paso* paso = nullptr;
     qsizetype siguiente = 0;
+    qsizetype limite = 0;
     QStringList fallas;
     QStringList impresos;
 };

@@ -121,7 +121,7 @@ Observador::Observador(TMainForm& ventana, ModeloSesion& modelo, const Responded
         const QString nombre = it.key();
         connect(ventana.Accion(nombre), &QAction::triggered, this, [this, nombre] { Orden(nombre); });
     }
-    connect(Fopprt1->BitBtn1, &QPushButton::clicked, this, [this] { paso.ordenes << QStringLiteral("Aceptar"); });
+    connect(Fopprt1->BitBtn1, &QPushButton::clicked, this, [this] { Anota(QStringLiteral("Aceptar")); });
 }
 
 Observador::~Observador() { FijaMarco(&ventana); }
@@ -180,6 +180,7 @@ void Observador::AvisoDeCierre(ModeloSesion::Momento momento, Paso::Clase clase)
 void Observador::EmpiezaPaso()
 {
     paso = Paso();
+    marca = 0;
     paso.inicial = modelo;
     for (QMdiSubWindow* hija : ventana.AreaHijas()->subWindowList()) {
         paso.hijas << Paso::Hija{hija, ClaseDe(hija)};
@@ -207,9 +208,10 @@ void Observador::ConectaCaptura(TFinforma* f)
         ++paso.clicsBotonr;
         modelo.Aplica(M::botonr);
     });
-    connect(f->pmnudunet, &QAction::triggered, this, [this] { paso.ordenes << QStringLiteral("pmnudunet"); });
-    f->installEventFilter(new FiltroEventos(f, [this](QObject*, QEvent* evento) {
-        paso.cierresCaptura += evento->type() == QEvent::Close;
+    connect(f->pmnudunet, &QAction::triggered, this, [this] { Anota(QStringLiteral("pmnudunet")); });
+    f->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* evento) {
+        if (evento->type() == QEvent::Close && paso.cierresCaptura++ == 0)
+            paso.cierre.desde = respondedor.paso.size();
         return false;
     }));
 }
@@ -232,7 +234,7 @@ void Observador::Orden(const QString& nombre)
     if (!Alcanzable(nombre, paso.inicial))
         return;
     const QString comando = Comandos().value(nombre);
-    paso.ordenes << comando;
+    Anota(comando);
     if (comando == QLatin1String("Nuevo")) {
         actual = CapturaNueva();
         if (actual)
@@ -240,7 +242,7 @@ void Observador::Orden(const QString& nombre)
         modelo.Aplica(M::FileNew);
         modelo.NuevaCaptura();
     } else if (comando == QLatin1String("Abrir")) {
-        const auto abrir = std::find_if(respondedor.paso.begin(), respondedor.paso.end(), [](const auto& m) {
+        const auto abrir = std::find_if(respondedor.paso.begin() + marca, respondedor.paso.end(), [](const auto& m) {
             return m.peticion.tipo == Dialogos::Tipo::Abrir;
         });
         if (abrir == respondedor.paso.end() || abrir->respuesta.isEmpty())
@@ -255,6 +257,19 @@ void Observador::Orden(const QString& nombre)
                && !ventana.AreaHijas()->subWindowList().contains(paso.activa.data())) {
         modelo.Aplica(M::mnucloseClick);
     }
+}
+
+void Observador::Anota(const QString& comando) { paso.ordenes << Paso::Orden{comando, {marca, -1}}; }
+
+void Observador::Marca()
+{
+    marca = respondedor.paso.size();
+    for (Paso::Orden& orden : paso.ordenes) {
+        if (orden.tramo.hasta < 0)
+            orden.tramo.hasta = marca;
+    }
+    if (paso.cierresCaptura > 0 && paso.cierre.hasta < 0)
+        paso.cierre.hasta = marca;
 }
 
 void Observador::VigilaTeclas(bool vigilar)

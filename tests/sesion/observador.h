@@ -38,13 +38,24 @@ struct Paso {
     bool seEscribe = false;
     QHash<QString, QByteArray> archivos;
 
-    // During the step.
-    QStringList ordenes;
+    // During the step. A stretch of the boxes and dialogs the step showed:
+    // those one key or click brought, from `desde` up to `hasta` (to the end
+    // of the step while it is -1).
+    struct Tramo {
+        qsizetype desde = 0;
+        qsizetype hasta = -1;
+    };
+    struct Orden {
+        QString comando;
+        Tramo tramo;
+    };
+    QList<Orden> ordenes;
     int teclasCaptura = 0;
     int teclasDatos = 0;
     int teclasUltimaCelda = 0;
     int clicsBotonr = 0;
     int cierresCaptura = 0;  // close requests to data-entry windows
+    Tramo cierre;            // from the first of them on
     QList<ModeloSesion::Momento> avisados;
 };
 
@@ -75,6 +86,8 @@ public:
 
     // Watches the keys while the driver types.
     void VigilaTeclas(bool vigilar);
+    // A key or click of the driver begins: what it brings is its own.
+    void Marca();
 
     QStringList fallas;
 
@@ -87,6 +100,7 @@ private:
     void ConectaCaptura(TFinforma* ventana);
     TFinforma* CapturaNueva() const;
     void AvisoDeCierre(ModeloSesion::Momento momento, Paso::Clase clase);
+    void Anota(const QString& comando);
 
     TMainForm& ventana;
     ModeloSesion& modelo;
@@ -95,4 +109,5 @@ private:
     Paso paso;
     QPointer<TFinforma> actual;
     QList<QPointer<TFinforma>> conectadas;
+    qsizetype marca = 0;
 };

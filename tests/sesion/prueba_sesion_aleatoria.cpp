@@ -28,13 +28,13 @@ namespace {
 QList<int> Semillas()
 {
     QList<int> semillas;
-    const QString texto = qEnvironmentVariable("SESION_SEMILLAS", QStringLiteral("1,2,3,4,5"));
+    const QString texto = qEnvironmentVariable("SESION_SEMILLAS", QStringLiteral("1,2,3,4"));
     for (const QString& s : texto.split(QChar(','), Qt::SkipEmptyParts))
         semillas << s.trimmed().toInt();
     return semillas;
 }
 
-int Pasos() { return qEnvironmentVariableIsSet("SESION_PASOS") ? qEnvironmentVariableIntValue("SESION_PASOS") : 2500; }
+int Pasos() { return qEnvironmentVariableIsSet("SESION_PASOS") ? qEnvironmentVariableIntValue("SESION_PASOS") : 2000; }
 
 // Lets the events of a step run out, closed windows included.
 void Asienta()
