@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -360,7 +361,8 @@ void Conductor::RellenaRejilla(Rejilla* rejilla, int columnas, Qt::Key final)
         if (foco != rejilla && !rejilla->isAncestorOf(foco))
             return;
         const bool replicas = rejilla->objectName() == QLatin1String("stgnivel") && i > columnas;
-        const QString valor = replicas ? QString::number(1 + Al(3)) : QStringLiteral("%1.%2").arg(Al(4)).arg(Al(100));
+        const QString valor = replicas ? QString::number(1 + Al(3))
+                                       : QStringLiteral("%1%2%3").arg(Al(4)).arg(QLocale().decimalPoint()).arg(Al(100));
         Reemplaza(Al(20) ? valor : QStringLiteral("x"));
         Pulsa(i == celdas ? final : Qt::Key_Tab);
     }

@@ -69,11 +69,7 @@ class PruebaSesionAleatoria : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English));
-        manejadorAnterior = qInstallMessageHandler(FiltraAvisos);
-    }
+    void initTestCase() { manejadorAnterior = qInstallMessageHandler(FiltraAvisos); }
 
     void sesion_data()
     {
@@ -85,6 +81,8 @@ private slots:
     void sesion()
     {
         QFETCH(int, semilla);
+        // Odd seeds write decimals with a point, even ones with a comma.
+        QLocale::setDefault(semilla % 2 ? QLocale(QLocale::English) : QLocale(QLocale::Spanish, QLocale::Spain));
         QTemporaryDir carpeta;
         std::mt19937 azar(semilla);
         Respondedor respondedor(azar, carpeta.path());
