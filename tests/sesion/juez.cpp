@@ -70,8 +70,15 @@ void Juez::Lee(const Paso::Tramo& tramo)
 QStringList Juez::Juzga()
 {
     Empieza();
-    if (!JuzgaCierres())
-        JuzgaOrdenes();
+    for (const Paso::Suceso& suceso : paso->sucesos) {
+        if (suceso.tipo == Paso::Suceso::Tipo::Tecla)
+            modelo.marcador = Modificado;
+        else if (suceso.tipo == Paso::Suceso::Tipo::Cierre)
+            JuzgaCierre(suceso);
+        else
+            JuzgaOrden(suceso);
+    }
+    JuzgaAvisosDeCierre();
     JuzgaMomentos();
     JuzgaVentanas();
     observador.OlvidaCerradas();
@@ -130,36 +137,37 @@ int Juez::NuevasHijas(Paso::Clase clase) const
     return nuevas;
 }
 
-// One step closes one window at most; the one that closes as the last child
-// reports its close, and no other does. A data-entry window asked to close
-// asks about unsaved changes, closes unless a Yes saved nothing, and leaves
-// the marker at " " when it closes.
-bool Juez::JuzgaCierres()
+bool Juez::Cerrada(const QPointer<QMdiSubWindow>& hija) const
 {
-    QList<Paso::Hija> cerradas;
-    for (const Paso::Hija& h : paso->hijas) {
-        if (!h.ventana || !ventana.AreaHijas()->subWindowList().contains(h.ventana))
-            cerradas << h;
+    return !hija || !ventana.AreaHijas()->subWindowList().contains(hija.data());
+}
+
+// A window asked to close closes; a data-entry window asks about unsaved
+// changes first, stays open when a Yes saved nothing, and leaves the marker
+// at " " when it closes.
+void Juez::JuzgaCierre(const Paso::Suceso& cierre)
+{
+    const bool cerro = Cerrada(cierre.ventana);
+    bool debeCerrar = true;
+    if (cierre.clase == Paso::Clase::Captura) {
+        Lee(cierre.tramo);
+        debeCerrar = JuzgaPregunta(cierre.modificado);
     }
-    if (cerradas.size() > 1)
-        fallas << QStringLiteral("se cerraron %1 ventanas en un paso").arg(cerradas.size());
-    const auto avisos = std::count_if(paso->avisados.begin(), paso->avisados.end(), EsCierre);
-    const bool ultima = cerradas.size() == 1 && paso->hijas.size() == 1;
-    if (avisos != (ultima ? 1 : 0))
-        fallas << QStringLiteral("%1 cierres avisados al cerrar %2 de %3 ventanas")
-                      .arg(avisos)
-                      .arg(cerradas.size())
-                      .arg(paso->hijas.size());
-    if (paso->cierresCaptura == 0)
-        return false;
-    const bool cerro = HayCaptura(cerradas);
-    Lee(paso->cierre);
-    const bool debeCerrar = JuzgaPregunta(paso->inicial.marcador == Modificado);
     if (cerro != debeCerrar)
-        fallas << QStringLiteral("la ventana de captura %1 al pedir que se cierre").arg(cerro ? "se cerró" : "no se cerró");
-    if (debeCerrar)
+        fallas << QStringLiteral("una ventana hija %1 al pedir que se cierre").arg(cerro ? "se cerró" : "no se cerró");
+    if (cierre.clase == Paso::Clase::Captura && debeCerrar)
         modelo.marcador = QStringLiteral(" ");
-    return true;
+}
+
+// The window that closes as the last child reports its close, and no other does.
+void Juez::JuzgaAvisosDeCierre()
+{
+    const auto ultimas = std::count_if(paso->sucesos.begin(), paso->sucesos.end(), [&](const Paso::Suceso& s) {
+        return s.tipo == Paso::Suceso::Tipo::Cierre && s.hijas == 1 && Cerrada(s.ventana);
+    });
+    const auto avisos = std::count_if(paso->avisados.begin(), paso->avisados.end(), EsCierre);
+    if (avisos != ultimas)
+        fallas << QStringLiteral("%1 cierres avisados y %2 últimas ventanas cerradas").arg(avisos).arg(ultimas);
 }
 
 // The question comes only with unsaved changes; its Yes saves the current
@@ -176,25 +184,21 @@ bool Juez::JuzgaPregunta(bool modificado)
     return respondedor.paso[siguiente - 1].respuesta != QLatin1String("si") || JuzgaGuardado(false);
 }
 
-void Juez::JuzgaOrdenes()
+void Juez::JuzgaOrden(const Paso::Suceso& orden)
 {
-    for (const Paso::Orden& o : paso->ordenes) {
-        Lee(o.tramo);
-        const QString& orden = o.comando;
-        if (orden == QLatin1String("Nuevo"))
-            modelo.marcador = QString();
-        else if ((orden == QLatin1String("Guardar") || orden == QLatin1String("Guardar como"))
-                 && JuzgaGuardado(orden == QLatin1String("Guardar como")))
-            modelo.marcador = QString();
-        else if (orden == QLatin1String("Abrir"))
-            JuzgaApertura();
-        else if (orden == QLatin1String("Aceptar"))
-            JuzgaImpresion();
-        else
-            JuzgaCalculo(orden);
-    }
-    if (paso->teclasCaptura > 0)
-        modelo.marcador = Modificado;
+    Lee(orden.tramo);
+    const QString& comando = orden.comando;
+    if (comando == QLatin1String("Nuevo"))
+        modelo.marcador = QString();
+    else if ((comando == QLatin1String("Guardar") || comando == QLatin1String("Guardar como"))
+             && JuzgaGuardado(comando == QLatin1String("Guardar como")))
+        modelo.marcador = QString();
+    else if (comando == QLatin1String("Abrir"))
+        JuzgaApertura();
+    else if (comando == QLatin1String("Aceptar"))
+        JuzgaImpresion();
+    else
+        JuzgaCalculo(comando);
 }
 
 // The completeness check, as the study stood when the step began; true when

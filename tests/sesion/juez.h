@@ -26,8 +26,10 @@ private:
     void Empieza();
     // Reads next the boxes and dialogs of one stretch of the step.
     void Lee(const Paso::Tramo& tramo);
-    bool JuzgaCierres();
-    void JuzgaOrdenes();
+    bool Cerrada(const QPointer<QMdiSubWindow>& hija) const;
+    void JuzgaCierre(const Paso::Suceso& cierre);
+    void JuzgaAvisosDeCierre();
+    void JuzgaOrden(const Paso::Suceso& orden);
     void JuzgaMomentos();
     void JuzgaVentanas();
     bool JuzgaPregunta(bool modificado);

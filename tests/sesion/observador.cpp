@@ -13,6 +13,7 @@
 #include "resultados/frminforme.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,12 @@ Observador::Observador(TMainForm& ventana, ModeloSesion& modelo, const Responded
         connect(ventana.Accion(nombre), &QAction::triggered, this, [this, nombre] { Orden(nombre); });
     }
     connect(Fopprt1->BitBtn1, &QPushButton::clicked, this, [this] { Anota(QStringLiteral("Aceptar")); });
+    ventana.AreaHijas()->viewport()->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* evento) {
+        if (evento->type() == QEvent::ChildAdded)
+            if (auto* hija = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(evento)->child()))
+                Vigila(hija);
+        return false;
+    }));
 }
 
 Observador::~Observador() { FijaMarco(&ventana); }
@@ -182,11 +189,8 @@ void Observador::EmpiezaPaso()
     paso = Paso();
     marca = 0;
     paso.inicial = modelo;
-    for (QMdiSubWindow* hija : ventana.AreaHijas()->subWindowList()) {
+    for (QMdiSubWindow* hija : ventana.AreaHijas()->subWindowList())
         paso.hijas << Paso::Hija{hija, ClaseDe(hija)};
-        if (auto* f = qobject_cast<TFinforma*>(hija); f && !conectadas.contains(f))
-            ConectaCaptura(f);
-    }
     paso.activa = ventana.AreaHijas()->currentSubWindow();
     paso.actual = actual;
     paso.hayActual = actual;
@@ -199,7 +203,11 @@ void Observador::EmpiezaPaso()
     paso.archivos = Archivos(carpeta);
 }
 
-void Observador::OlvidaCerradas() { conectadas.removeAll(QPointer<TFinforma>()); }
+void Observador::OlvidaCerradas()
+{
+    conectadas.removeAll(QPointer<TFinforma>());
+    vigiladas.removeAll(QPointer<QMdiSubWindow>());
+}
 
 void Observador::ConectaCaptura(TFinforma* f)
 {
@@ -209,11 +217,32 @@ void Observador::ConectaCaptura(TFinforma* f)
         modelo.Aplica(M::botonr);
     });
     connect(f->pmnudunet, &QAction::triggered, this, [this] { Anota(QStringLiteral("pmnudunet")); });
-    f->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* evento) {
-        if (evento->type() == QEvent::Close && paso.cierresCaptura++ == 0)
-            paso.cierre.desde = respondedor.paso.size();
+}
+
+void Observador::Vigila(QMdiSubWindow* hija)
+{
+    if (vigiladas.contains(hija))
+        return;
+    vigiladas << hija;
+    hija->installEventFilter(new FiltroEventos(this, [this, hija](QObject*, QEvent* evento) {
+        if (evento->type() == QEvent::Close)
+            Cierre(hija);
         return false;
     }));
+    if (auto* f = qobject_cast<TFinforma*>(hija))
+        ConectaCaptura(f);
+}
+
+// Before the window's own handlers: the children still count it.
+void Observador::Cierre(QMdiSubWindow* hija)
+{
+    Paso::Suceso cierre{.tipo = Paso::Suceso::Tipo::Cierre};
+    cierre.tramo.desde = respondedor.paso.size();
+    cierre.ventana = hija;
+    cierre.clase = ClaseDe(hija);
+    cierre.hijas = ventana.AreaHijas()->subWindowList().size();
+    cierre.modificado = HayCambiosSinGuardar();
+    paso.sucesos << cierre;
 }
 
 TFinforma* Observador::CapturaNueva() const
@@ -237,8 +266,6 @@ void Observador::Orden(const QString& nombre)
     Anota(comando);
     if (comando == QLatin1String("Nuevo")) {
         actual = CapturaNueva();
-        if (actual)
-            ConectaCaptura(actual);
         modelo.Aplica(M::FileNew);
         modelo.NuevaCaptura();
     } else if (comando == QLatin1String("Abrir")) {
@@ -248,8 +275,6 @@ void Observador::Orden(const QString& nombre)
         if (abrir == respondedor.paso.end() || abrir->respuesta.isEmpty())
             return;
         actual = CapturaNueva();
-        if (actual)
-            ConectaCaptura(actual);
         modelo.NuevaCaptura();
         if (Prevision::SeAbre(abrir->respuesta))
             modelo.Aplica(M::fileopen);
@@ -259,17 +284,20 @@ void Observador::Orden(const QString& nombre)
     }
 }
 
-void Observador::Anota(const QString& comando) { paso.ordenes << Paso::Orden{comando, {marca, -1}}; }
+void Observador::Anota(const QString& comando)
+{
+    Paso::Suceso orden{.tipo = Paso::Suceso::Tipo::Orden, .comando = comando};
+    orden.tramo.desde = marca;
+    paso.sucesos << orden;
+}
 
 void Observador::Marca()
 {
     marca = respondedor.paso.size();
-    for (Paso::Orden& orden : paso.ordenes) {
-        if (orden.tramo.hasta < 0)
-            orden.tramo.hasta = marca;
+    for (Paso::Suceso& suceso : paso.sucesos) {
+        if (suceso.tramo.hasta < 0)
+            suceso.tramo.hasta = marca;
     }
-    if (paso.cierresCaptura > 0 && paso.cierre.hasta < 0)
-        paso.cierre.hasta = marca;
 }
 
 void Observador::VigilaTeclas(bool vigilar)
@@ -296,7 +324,7 @@ void Observador::TeclaEnCaptura(QObject* objeto)
     TFinforma* f = CapturaDe(objeto);
     if (!f || !EsControlDeCaptura(f, objeto))
         return;
-    ++paso.teclasCaptura;
+    paso.sucesos << Paso::Suceso{.tipo = Paso::Suceso::Tipo::Tecla};
     Rejilla* datos = f->stgdatos;
     if (objeto != datos && !datos->isAncestorOf(qobject_cast<QWidget*>(objeto)))
         return;

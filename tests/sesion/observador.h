@@ -45,17 +45,21 @@ struct Paso {
         qsizetype desde = 0;
         qsizetype hasta = -1;
     };
-    struct Orden {
-        QString comando;
-        Tramo tramo;
+    // What happened, in order: a command run, a window asked to close, a
+    // character key that reached a data-entry window.
+    struct Suceso {
+        enum class Tipo { Orden, Cierre, Tecla } tipo = Tipo::Tecla;
+        QString comando = {};                  // the command of an Orden
+        Tramo tramo = {};                      // the boxes an Orden or a Cierre brought
+        QPointer<QMdiSubWindow> ventana = {};  // the window of a Cierre,
+        Clase clase = Clase::Otra;             // its class,
+        qsizetype hijas = 0;                   // the children then, itself among them,
+        bool modificado = false;               // and whether the marker read "Modificado"
     };
-    QList<Orden> ordenes;
-    int teclasCaptura = 0;
+    QList<Suceso> sucesos;
     int teclasDatos = 0;
     int teclasUltimaCelda = 0;
     int clicsBotonr = 0;
-    int cierresCaptura = 0;  // close requests to data-entry windows
-    Tramo cierre;            // from the first of them on
     QList<ModeloSesion::Momento> avisados;
 };
 
@@ -81,7 +85,7 @@ public:
     const Paso& PasoActual() const { return paso; }
     // The data-entry window the commands act on, as the model follows it.
     TFinforma* Actual() const { return actual; }
-    // Follows the current data-entry window past the close of its window.
+    // Forgets the windows that have gone.
     void OlvidaCerradas();
 
     // Watches the keys while the driver types.
@@ -101,6 +105,9 @@ private:
     TFinforma* CapturaNueva() const;
     void AvisoDeCierre(ModeloSesion::Momento momento, Paso::Clase clase);
     void Anota(const QString& comando);
+    // Watches a child window from when it joins the frame.
+    void Vigila(QMdiSubWindow* hija);
+    void Cierre(QMdiSubWindow* hija);
 
     TMainForm& ventana;
     ModeloSesion& modelo;
@@ -109,5 +116,6 @@ private:
     Paso paso;
     QPointer<TFinforma> actual;
     QList<QPointer<TFinforma>> conectadas;
+    QList<QPointer<QMdiSubWindow>> vigiladas;
     qsizetype marca = 0;
 };

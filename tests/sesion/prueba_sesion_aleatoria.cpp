@@ -5,7 +5,8 @@
 // saved file must read back to the study the window held. A failure names its
 // seed and step, which replay it:
 //   SESION_SEMILLAS="1,2,3" SESION_PASOS=3000 ./prueba_sesion_aleatoria
-// and SESION_TRAZA=1 prints every step as it is taken.
+// and SESION_TRAZA=1 prints every step as it is taken (with -maxwarnings 0 for
+// more than 2000 steps).
 #include "conductor.h"
 #include "juez.h"
 #include "modelo.h"
@@ -17,7 +18,6 @@
 #include "app/main_form.h"
 #include "impresion/fopprt.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +54,47 @@ void FiltraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QStr
         manejadorAnterior(tipo, contexto, texto);
 }
 
+TMainForm* VentanaPrincipal()
+{
+    TMainForm* ventana = NuevaVentanaPrincipal();
+    ventana->showMaximized();
+    CreaDialogosImpresion(ventana);
+    return ventana;
+}
+
+// The program of one seed, the user who drives it and the judge of each step.
+class Sesion {
+public:
+    explicit Sesion(int semilla)
+        : azar(semilla), respondedor(azar, carpeta.path()), ventana(VentanaPrincipal()),
+          observador(*ventana, modelo, respondedor, carpeta.path()), juez(*ventana, modelo, observador, respondedor),
+          conductor(*ventana, observador, azar)
+    {
+    }
+
+    // One step, or Salir as the last one: what it did, and the faults it left.
+    QStringList Paso(bool salida, QString& accion)
+    {
+        respondedor.paso.clear();
+        observador.EmpiezaPaso();
+        if (salida)
+            ventana->Accion(QStringLiteral("FileExitItem"))->trigger();
+        accion = salida ? QStringLiteral("Salir") : conductor.Paso();
+        Asienta();
+        return salida ? juez.JuzgaSalida() : juez.Juzga();
+    }
+
+private:
+    QTemporaryDir carpeta;
+    std::mt19937 azar;
+    Respondedor respondedor;
+    std::unique_ptr<TMainForm> ventana;
+    ModeloSesion modelo;
+    Observador observador;
+    Juez juez;
+    Conductor conductor;
+};
+
 QString Informe(int semilla, int paso, const QStringList& fallas, const QStringList& bitacora)
 {
     return QStringLiteral("semilla %1, paso %2:\n  %3\nlos últimos pasos:\n  %4\nse repite con "
@@ -83,33 +124,18 @@ private slots:
         QFETCH(int, semilla);
         // Odd seeds write decimals with a point, even ones with a comma.
         QLocale::setDefault(semilla % 2 ? QLocale(QLocale::English) : QLocale(QLocale::Spanish, QLocale::Spain));
-        QTemporaryDir carpeta;
-        std::mt19937 azar(semilla);
-        Respondedor respondedor(azar, carpeta.path());
-        std::unique_ptr<TMainForm> ventana(NuevaVentanaPrincipal());
-        ventana->showMaximized();
-        CreaDialogosImpresion(ventana.get());
-        ModeloSesion modelo;
-        Observador observador(*ventana, modelo, respondedor, carpeta.path());
-        Juez juez(*ventana, modelo, observador, respondedor);
-        Conductor conductor(*ventana, observador, azar);
-        QStringList bitacora;
+        Sesion sesion(semilla);
         const int pasos = Pasos();
         const bool traza = qEnvironmentVariableIsSet("SESION_TRAZA");
+        QStringList bitacora;
         for (int paso = 1; paso <= pasos + 1; ++paso) {
-            respondedor.paso.clear();
-            observador.EmpiezaPaso();
-            const bool salida = paso > pasos;
-            if (salida)
-                ventana->Accion(QStringLiteral("FileExitItem"))->trigger();
-            bitacora << (salida ? QStringLiteral("Salir") : conductor.Paso());
+            QString accion;
+            const QStringList fallas = sesion.Paso(paso > pasos, accion);
             if (traza)
-                qInfo("%d: %s (foco en %s)", paso, qPrintable(bitacora.constLast()),
-                      QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nada");
+                qInfo("%d: %s", paso, qPrintable(accion));
+            bitacora << accion;
             if (bitacora.size() > 12)
                 bitacora.removeFirst();
-            Asienta();
-            const QStringList fallas = salida ? juez.JuzgaSalida() : juez.Juzga();
             if (!fallas.isEmpty())
                 QFAIL(qPrintable(Informe(semilla, paso, fallas, bitacora)));
         }
