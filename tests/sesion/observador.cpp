@@ -6,15 +6,11 @@
 #include "captura/finforma.h"
 #include "captura/filtro_eventos.h"
 #include "captura/rejilla.h"
-#include "graficas/fdiagnostico.h"
-#include "graficas/fgrafica.h"
 #include "impresion/fopprt.h"
-#include "resultados/finfo.h"
-#include "resultados/frminforme.h"
 
 #include <QAction>
-#include <QChildEvent>
 #include <QApplication>
+#include <QChildEvent>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -100,18 +96,6 @@ QHash<QString, QByteArray> Archivos(const QString& carpeta)
 }
 
 } // namespace
-
-Paso::Clase ClaseDe(const QMdiSubWindow* ventana)
-{
-    if (qobject_cast<const TFinforma*>(ventana))
-        return Paso::Clase::Captura;
-    if (qobject_cast<const TFinfo*>(ventana) || qobject_cast<const TGraficaCalibracion*>(ventana)
-        || qobject_cast<const TDiagnostico*>(ventana))
-        return Paso::Clase::Resultados;
-    if (qobject_cast<const Tfrminforme*>(ventana))
-        return Paso::Clase::Informe;
-    return Paso::Clase::Otra;
-}
 
 Observador::Observador(TMainForm& ventana, ModeloSesion& modelo, const Respondedor& respondedor,
                        const QString& carpeta)
