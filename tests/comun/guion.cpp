@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
@@ -89,4 +90,11 @@ void CargaEjemploTrabajado(TFinforma* f)
         f->stgdatos->FijaCells(0, r, e.EtiquetaDato(r));
         f->stgdatos->FijaCells(1, r, e.Dato(r));
     }
+}
+
+void NuevoEjemploTrabajado(TMainForm* ventana)
+{
+    ventana->Accion("FileNewItem")->trigger();
+    CargaEjemploTrabajado(Finforma);
+    ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
 }

@@ -39,3 +39,6 @@ class TFinforma;
 // Puts the worked example of the calculation into a data-entry window, as if
 // typed: 5 blanks, 3 levels of 3 replicates, units "mg".
 void CargaEjemploTrabajado(TFinforma* ventana);
+// Nuevo with the worked example typed in and the data grid entered, so that
+// every command that reads the study is on.
+void NuevoEjemploTrabajado(TMainForm* ventana);

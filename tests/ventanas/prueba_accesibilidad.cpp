@@ -83,9 +83,7 @@ private slots:
     {
         ventana = NuevaVentanaPrincipal();
         CreaDialogosImpresion(ventana);
-        ventana->Accion("FileNewItem")->trigger();
-        CargaEjemploTrabajado(Finforma);
-        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
+        NuevoEjemploTrabajado(ventana);
         guion = new Guion;
     }
     void cleanup()

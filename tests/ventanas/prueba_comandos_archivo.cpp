@@ -50,9 +50,7 @@ class PruebaComandosArchivo : public QObject {
 
     void Nuevo()
     {
-        Dispara("FileNewItem");
-        CargaEjemploTrabajado(Finforma);
-        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
+        NuevoEjemploTrabajado(ventana);
         ventana->FijaEstado("Modificado");
     }
 

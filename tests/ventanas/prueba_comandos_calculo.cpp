@@ -39,9 +39,7 @@ private slots:
     void init()
     {
         ventana = NuevaVentanaPrincipal();
-        ventana->Accion("FileNewItem")->trigger();
-        CargaEjemploTrabajado(Finforma);
-        ventana->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
+        NuevoEjemploTrabajado(ventana);
         guion = new Guion;
     }
     void cleanup()
