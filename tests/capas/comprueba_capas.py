@@ -10,14 +10,16 @@ import re
 import sys
 
 # Floor of every folder, as src/CMakeLists.txt links them: 0 core (QtCore
-# only), 1 window base, 2 controls, 3 and 4 windows, 5 top.
+# only), 1 window base, 2 controls, 3 and 4 windows, 5 the validation document,
+# 6 top.
 PISOS = {
     "calculo": 0, "archivo": 0, "informe": 0, "diagnostico": 0,
     "marco": 1,
     "controles": 2,
     "captura": 3, "resultados": 3, "ayuda": 3, "impresion": 3,
     "graficas": 4,
-    "app": 5,
+    "validacion": 5,
+    "app": 6,
 }
 MODULOS_GUI = re.compile(r"#include\s*<(QtGui|QtWidgets|QtPrintSupport|QtSvg)/|#include\s*<Q(Widget|Application|Painter|Font|Color|Image|Pixmap|Printer|Action|Menu|Dialog|Label|LineEdit|Icon|Palette|GuiApplication|Window)\b")
 INCLUSION = re.compile(r'#include\s*"([^"]+)"')
