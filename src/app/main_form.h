@@ -48,6 +48,8 @@ public:
     void FileSaveAs();
     void PrintLasserClick();
     void FilePrint();
+    // Informe de validación: the whole study, results and signatures in one PDF.
+    void mnuvalidacionClick();
     void mnucloseClick();
     void FileExit();
     void WindowTile();

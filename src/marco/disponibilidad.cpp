@@ -44,7 +44,7 @@ const QStringList& Miembros(Grupo grupo)
         {"mnuclose", "spdclose"},
         {"FileSaveItem", "FileSaveAsItem", "spdguardar"},
         {"FilePrintItem", "spdprint"},
-        {"PrintLasser", "PrintDeskjet", "spdprint1"},
+        {"PrintLasser", "PrintDeskjet", "spdprint1", "mnuvalidacion"},
         {"mnucalculos"},
         {"mnudunet", "mnuinforme", "mnugrafica", "mnudiagnostico", "pmnudunet"},
         {"WindowTileItem", "WindowCascadeItem", "spdmosaico", "spdcascada"},

@@ -53,7 +53,7 @@ const QStringList& ModeloSesion::Miembros(Grupo grupo)
         {"mnuclose", "spdclose"},
         {"FileSaveItem", "FileSaveAsItem", "spdguardar"},
         {"FilePrintItem", "spdprint"},
-        {"PrintLasser", "PrintDeskjet", "spdprint1"},
+        {"PrintLasser", "PrintDeskjet", "spdprint1", "mnuvalidacion"},
         {"mnucalculos"},
         {"mnudunet", "mnuinforme", "mnugrafica", "mnudiagnostico"},
         {"WindowTileItem", "WindowCascadeItem", "spdmosaico", "spdcascada"},
