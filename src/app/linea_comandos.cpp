@@ -9,6 +9,7 @@
 #include "informe/organizacion.h"
 #include "informe/texto_estudio.h"
 #include "informe/texto_resultados.h"
+#include "validacion/informe_validacion.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,24 +24,54 @@
 
 namespace {
 
+using Orden = Argumentos::Orden;
+
 struct Opcion {
     QStringList nombres;
     const char* valor;  // the value's name, or null for a switch
     const char* descripcion;
+    Orden orden;        // what the option asks the program to do; Ventana for a modifier
 };
 
-// The one table of options: the parser and the help text both read it.
+// The one table of options: the parser, the checks and the help text all read it.
 const Opcion opciones[] = {
-    {{"resultados"}, nullptr, "Escribe los resultados del estudio, como la ventana de resultados."},
-    {{"informe"}, nullptr, "Escribe el informe del estudio, como la ventana del informe."},
-    {{"diagnostico"}, nullptr, "Escribe el diagnóstico de la regresión, como su ventana."},
-    {{"pdf"}, "SALIDA.pdf", "Escribe en SALIDA.pdf la página que indica --pagina (A4, márgenes de 10 mm)."},
-    {{"pagina"}, "general|limites", "La página: información general (general) o resultados (limites)."},
-    {{"familia"}, "laser|deskjet", "La familia de páginas; laser si no se indica."},
-    {{"separador"}, ",|.", "El separador decimal; si no se indica, el del idioma del sistema."},
-    {{"ayuda", "help"}, nullptr, "Muestra esta ayuda."},
-    {{"version"}, nullptr, "Muestra la versión."},
+    {{"resultados"}, nullptr, "Escribe los resultados del estudio, como la ventana de resultados.", Orden::Resultados},
+    {{"informe"}, nullptr, "Escribe el informe del estudio, como la ventana del informe.", Orden::Informe},
+    {{"diagnostico"}, nullptr, "Escribe el diagnóstico de la regresión, como su ventana.", Orden::Diagnostico},
+    {{"pdf"}, "SALIDA.pdf", "Escribe en SALIDA.pdf la página que indica --pagina (A4, márgenes de 10 mm).", Orden::Pdf},
+    {{"validacion"}, "SALIDA.pdf",
+     "Escribe en SALIDA.pdf el informe de validación del método (PDF/A, todas sus páginas).", Orden::Validacion},
+    {{"pagina"}, "general|limites", "La página: información general (general) o resultados (limites).", Orden::Ventana},
+    {{"familia"}, "laser|deskjet", "La familia de páginas; laser si no se indica.", Orden::Ventana},
+    {{"separador"}, ",|.", "El separador decimal; si no se indica, el del idioma del sistema.", Orden::Ventana},
+    {{"ayuda", "help"}, nullptr, "Muestra esta ayuda.", Orden::Ayuda},
+    {{"version"}, nullptr, "Muestra la versión.", Orden::Version},
 };
+
+// The options that run a study, as the messages list them: "--a, --b y --c".
+QString OpcionesDeEstudio(const char* conjuncion)
+{
+    QStringList nombres;
+    for (const Opcion& o : opciones)
+        if (o.orden != Orden::Ventana && o.orden != Orden::Ayuda && o.orden != Orden::Version)
+            nombres << QStringLiteral("--") + o.nombres.first();
+    const QString ultima = nombres.takeLast();
+    return nombres.join(QStringLiteral(", ")) + QLatin1Char(' ') + QLatin1String(conjuncion) + QLatin1Char(' ') + ultima;
+}
+
+// The option of the table that runs a study and is set, if any; -1 for none,
+// -2 for more than one.
+int OrdenPedida(const QCommandLineParser& p)
+{
+    int pedida = -1;
+    for (int i = 0; i < int(std::size(opciones)); ++i) {
+        const Orden orden = opciones[i].orden;
+        if (orden == Orden::Ventana || orden == Orden::Ayuda || orden == Orden::Version || !p.isSet(opciones[i].nombres.first()))
+            continue;
+        pedida = pedida == -1 ? i : -2;
+    }
+    return pedida;
+}
 
 void Escribe(FILE* salida, const QString& texto)
 {
@@ -71,7 +102,7 @@ QString TextoAyuda()
 Argumentos Rechaza(const QString& por)
 {
     Argumentos a;
-    a.orden = Argumentos::Orden::Error;
+    a.orden = Orden::Error;
     a.error = por;
     return a;
 }
@@ -98,54 +129,9 @@ std::optional<int> Eleccion(const QString& valor, const QString& primera, const 
     return std::nullopt;
 }
 
-Argumentos Valida(const QCommandLineParser& p)
+// The --pdf page and family.
+Argumentos ValidaPagina(const QCommandLineParser& p, Argumentos a)
 {
-    Argumentos a;
-    const QStringList archivos = p.positionalArguments();
-    if (p.isSet("ayuda")) {
-        a.orden = Argumentos::Orden::Ayuda;
-        return a;
-    }
-    if (p.isSet("version")) {
-        a.orden = Argumentos::Orden::Version;
-        return a;
-    }
-    const int ordenes =
-        int(p.isSet("resultados")) + int(p.isSet("informe")) + int(p.isSet("diagnostico")) + int(p.isSet("pdf"));
-    if (ordenes > 1)
-        return Rechaza(QStringLiteral("Use solo una de las opciones --resultados, --informe, --diagnostico y --pdf"));
-    if (!p.isSet("pdf") && (p.isSet("pagina") || p.isSet("familia")))
-        return Rechaza(QStringLiteral("Las opciones --pagina y --familia solo valen con --pdf"));
-    if (ordenes == 0 && p.isSet("separador"))
-        return Rechaza(
-            QStringLiteral("La opción --separador solo vale con --resultados, --informe, --diagnostico o --pdf"));
-    if (archivos.size() > 1)
-        return Rechaza(QStringLiteral("Indique un solo archivo de estudio"));
-    a.estudio = archivos.value(0);
-    if (ordenes == 0)
-        return a;
-    if (a.estudio.isEmpty())
-        return Rechaza(QStringLiteral("Falta el archivo del estudio"));
-    if (p.isSet("separador")) {
-        const std::optional<int> s = Eleccion(p.value("separador"), QStringLiteral(","), QStringLiteral("."));
-        if (!s)
-            return Rechaza(QStringLiteral("El separador decimal debe ser una coma o un punto"));
-        a.separador = *s == 0 ? QChar(',') : QChar('.');
-    }
-    if (p.isSet("resultados")) {
-        a.orden = Argumentos::Orden::Resultados;
-        return a;
-    }
-    if (p.isSet("informe")) {
-        a.orden = Argumentos::Orden::Informe;
-        return a;
-    }
-    if (p.isSet("diagnostico")) {
-        a.orden = Argumentos::Orden::Diagnostico;
-        return a;
-    }
-    a.orden = Argumentos::Orden::Pdf;
-    a.salida = p.value("pdf");
     if (!p.isSet("pagina"))
         return Rechaza(QStringLiteral("Falta la opción --pagina (general o limites)"));
     const std::optional<int> pagina = Eleccion(p.value("pagina"), QStringLiteral("general"), QStringLiteral("limites"));
@@ -159,6 +145,45 @@ Argumentos Valida(const QCommandLineParser& p)
         return Rechaza(QStringLiteral("La familia debe ser laser o deskjet"));
     a.deskjet = *familia == 1;
     return a;
+}
+
+Argumentos Valida(const QCommandLineParser& p)
+{
+    Argumentos a;
+    const QStringList archivos = p.positionalArguments();
+    if (p.isSet("ayuda")) {
+        a.orden = Orden::Ayuda;
+        return a;
+    }
+    if (p.isSet("version")) {
+        a.orden = Orden::Version;
+        return a;
+    }
+    const int pedida = OrdenPedida(p);
+    if (pedida == -2)
+        return Rechaza(QStringLiteral("Use solo una de las opciones %1").arg(OpcionesDeEstudio("y")));
+    const bool pdf = pedida >= 0 && opciones[pedida].orden == Orden::Pdf;
+    if (!pdf && (p.isSet("pagina") || p.isSet("familia")))
+        return Rechaza(QStringLiteral("Las opciones --pagina y --familia solo valen con --pdf"));
+    if (pedida == -1 && p.isSet("separador"))
+        return Rechaza(QStringLiteral("La opción --separador solo vale con %1").arg(OpcionesDeEstudio("o")));
+    if (archivos.size() > 1)
+        return Rechaza(QStringLiteral("Indique un solo archivo de estudio"));
+    a.estudio = archivos.value(0);
+    if (pedida == -1)
+        return a;
+    if (a.estudio.isEmpty())
+        return Rechaza(QStringLiteral("Falta el archivo del estudio"));
+    if (p.isSet("separador")) {
+        const std::optional<int> s = Eleccion(p.value("separador"), QStringLiteral(","), QStringLiteral("."));
+        if (!s)
+            return Rechaza(QStringLiteral("El separador decimal debe ser una coma o un punto"));
+        a.separador = *s == 0 ? QChar(',') : QChar('.');
+    }
+    a.orden = opciones[pedida].orden;
+    if (opciones[pedida].valor)
+        a.salida = p.value(opciones[pedida].nombres.first());
+    return pdf ? ValidaPagina(p, a) : a;
 }
 
 // The completeness check as the windows run it; its message when it refuses.
@@ -220,6 +245,26 @@ int Pdf(const Argumentos& a, const HojaEstudio& hoja)
     return 0;
 }
 
+// The validation document of the study file as it was read, its digest
+// included: a refused study gives the check's message and no file, a fault
+// in the calculation a written document and status 1.
+int Validacion(const Argumentos& a, const Estudio& estudio)
+{
+    if (!Completo(estudio))
+        return 1;
+    const ResultadoValidacion r =
+        EscribeInformeValidacion(estudio, OrigenEstudio{a.estudio, true}, a.salida, MomentoEmision());
+    if (!r.escrito) {
+        Escribe(stderr, r.error + QStringLiteral(".\n"));
+        return 1;
+    }
+    if (!r.falla.isEmpty()) {
+        Escribe(stderr, r.falla + QStringLiteral(".\n"));
+        return 1;
+    }
+    return 0;
+}
+
 // Standard error carries only the run's own messages, in Spanish: the
 // platform's notices (a missing runtime folder, say) are not the user's.
 void SoloErroresGraves(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
@@ -241,12 +286,14 @@ int Corre(const Argumentos& a)
     }
     try {
         switch (a.orden) {
-        case Argumentos::Orden::Resultados:
+        case Orden::Resultados:
             return Resultados(hoja.estudio);
-        case Argumentos::Orden::Informe:
+        case Orden::Informe:
             return Informe(hoja.estudio);
-        case Argumentos::Orden::Diagnostico:
+        case Orden::Diagnostico:
             return EscribeDiagnostico(hoja.estudio);
+        case Orden::Validacion:
+            return Validacion(a, hoja.estudio);
         default:
             return Pdf(a, hoja);
         }
@@ -276,16 +323,17 @@ int CorreLineaComandos(const Argumentos& argumentos, int& argc, char** argv)
 {
     qInstallMessageHandler(SoloErroresGraves);
     switch (argumentos.orden) {
-    case Argumentos::Orden::Ayuda:
+    case Orden::Ayuda:
         Escribe(stdout, TextoAyuda());
         return 0;
-    case Argumentos::Orden::Version:
+    case Orden::Version:
         Escribe(stdout, QStringLiteral("limites_blancos %1\n").arg(NombreProducto()));
         return 0;
-    case Argumentos::Orden::Error:
+    case Orden::Error:
         Escribe(stderr, argumentos.error + QStringLiteral(".\nUse --ayuda para ver las opciones.\n"));
         return 2;
-    case Argumentos::Orden::Pdf: {
+    case Orden::Pdf:
+    case Orden::Validacion: {
         // The pages need fonts and a paint device but no screen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication aplicacion(argc, argv);

@@ -8,10 +8,10 @@
 // What the program's arguments ask for. Both the window and the command-line
 // runs start from this one reading of the arguments.
 struct Argumentos {
-    enum class Orden { Ventana, Resultados, Informe, Diagnostico, Pdf, Ayuda, Version, Error };
+    enum class Orden { Ventana, Resultados, Informe, Diagnostico, Pdf, Validacion, Ayuda, Version, Error };
     Orden orden = Orden::Ventana;
     QString estudio;                 // the study file; for Ventana, empty when none
-    QString salida;                  // the PDF file of --pdf
+    QString salida;                  // the PDF file of --pdf or --validacion
     bool paginaLimites = false;      // --pagina limites, else general
     bool deskjet = false;            // --familia deskjet, else laser
     std::optional<QChar> separador;  // --separador

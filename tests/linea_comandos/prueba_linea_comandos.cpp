@@ -266,7 +266,7 @@ private slots:
             << QStringList{"--resultados", EJEMPLO, EJEMPLO} << "Indique un solo archivo de estudio.\n" + usaAyuda;
         QTest::newRow("dos órdenes")
             << QStringList{"--resultados", "--diagnostico", EJEMPLO}
-            << "Use solo una de las opciones --resultados, --informe, --diagnostico y --pdf.\n" + usaAyuda;
+            << "Use solo una de las opciones --resultados, --informe, --diagnostico, --pdf y --validacion.\n" + usaAyuda;
         QTest::newRow("diagnóstico sin archivo")
             << QStringList{"--diagnostico"} << "Falta el archivo del estudio.\n" + usaAyuda;
         QTest::newRow("opción desconocida")
@@ -285,7 +285,7 @@ private slots:
                                                << "El separador decimal debe ser una coma o un punto.\n" + usaAyuda;
         QTest::newRow("separador sin orden")
             << QStringList{"--separador", ",", EJEMPLO}
-            << "La opción --separador solo vale con --resultados, --informe, --diagnostico o --pdf.\n" + usaAyuda;
+            << "La opción --separador solo vale con --resultados, --informe, --diagnostico, --pdf o --validacion.\n" + usaAyuda;
     }
 
     void argumentosYArchivos()
