@@ -131,12 +131,13 @@ QByteArray ComponeEstudio(const Estudio& estudio)
     return c.Bytes();
 }
 
+void GuardaEstudio(QSaveFile& archivo, const Estudio& estudio) { GuardaBytes(archivo, ComponeEstudio(estudio)); }
+
 // No single step is trusted to report the failure of a later one: a buffered
 // write accepts every byte, and a commit can rename a file whose last flush
 // failed. So the device is unbuffered and each step is checked on its own.
-void GuardaEstudio(QSaveFile& archivo, const Estudio& estudio)
+void GuardaBytes(QSaveFile& archivo, const QByteArray& bytes)
 {
-    const QByteArray bytes = ComponeEstudio(estudio);
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ErrorEscritura(archivo);
     EscribeTodo(archivo, bytes);

@@ -19,4 +19,6 @@ QByteArray ComponeEstudio(const Estudio& estudio);
 // any error before the commit the old file stays as it was and no other file
 // is left. Errors carry the file name and the system's reason.
 void GuardaEstudio(QSaveFile& archivo, const Estudio& estudio);
+// The same for any bytes, composed whole beforehand: the study's, or a document's.
+void GuardaBytes(QSaveFile& archivo, const QByteArray& bytes);
 void GuardaEstudio(const QString& ruta, const Estudio& estudio);

@@ -1,9 +1,86 @@
 #include "informe_validacion.h"
 
+#include "calculo_validacion.h"
+#include "metadatos_pdf.h"
+#include "pagina_validacion.h"
+#include "papel_validacion.h"
+#include "secciones_validacion.h"
+
+#include "archivo/escritor_w9b.h"
+#include "calculo/error_aplicacion.h"
+#include "informe/organizacion.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTimeZone>
+
+namespace {
+
+constexpr char Asunto[] = "Límites de detección y cuantificación";
+// Device pixels per inch: fine enough that every position rounds far below
+// what the eye or pdftotext can tell.
+constexpr int Resolucion = 1200;
+
+QString Sha256DelArchivo(const QString& ruta)
+{
+    QFile archivo(ruta);
+    QCryptographicHash huella(QCryptographicHash::Sha256);
+    if (!archivo.open(QIODevice::ReadOnly) || !huella.addData(&archivo))
+        throw ErrorAplicacion(
+            QStringLiteral("No se puede leer el archivo «%1»: %2").arg(ruta, archivo.errorString()));
+    return QString::fromLatin1(huella.result().toHex());
+}
+
+MarcoValidacion Marco(const Estudio& e, const OrigenEstudio& origen, const QDateTime& emision)
+{
+    MarcoValidacion m{NombreOrganizacion(), e.metodo, NombreProducto(), emision, QString(), QString()};
+    if (origen.guardado && !origen.archivo.isEmpty()) {
+        m.estudio = QFileInfo(origen.archivo).fileName();
+        m.sha256 = Sha256DelArchivo(origen.archivo);
+    }
+    return m;
+}
+
+MetadatosPdf Metadatos(const Estudio& e, const QDateTime& emision)
+{
+    return {QStringLiteral("Informe de validación del método: ") + e.metodo,
+            e.analista,
+            QString::fromUtf8(Asunto),
+            NombreProducto(),
+            QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
+            emision};
+}
+
+QByteArray ComponePdf(const Estudio& e, const CalculoValidacion& calculo, const MarcoValidacion& marco,
+                      const MetadatosPdf& metadatos)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPdfVersion(QPdfWriter::PdfVersion_A1b);
+        pdf.setResolution(Resolucion);
+        pdf.setPageLayout(PapelValidacion());
+        pdf.setTitle(metadatos.titulo);
+        pdf.setCreator(metadatos.creador);
+        pdf.setDocumentXmpMetadata(XmpDocumento(metadatos));
+        const QRectF area(QPointF(0, 0), pdf.pageLayout().paintRectPixels(Resolucion).size());
+        Maqueta maqueta(CuerpoDePagina(area, &pdf), &pdf);
+        ComponeSecciones(maqueta, e, calculo);
+        QPainter pintor;
+        if (!pintor.begin(&pdf))
+            throw ErrorAplicacion(QStringLiteral("No se pudo iniciar el documento PDF"));
+        PintaPaginas(pintor, pdf, area, maqueta.Paginas(), marco);
+    }
+    return CompletaMetadatos(buffer.data(), metadatos);
+}
+
+} // namespace
 
 QDateTime MomentoEmision()
 {
@@ -12,23 +89,19 @@ QDateTime MomentoEmision()
     return numero ? QDateTime::fromSecsSinceEpoch(segundos, QTimeZone::utc()) : QDateTime::currentDateTime();
 }
 
-ResultadoValidacion EscribeInformeValidacion(const Estudio& estudio, const OrigenEstudio&, const QString& salida,
-                                             const QDateTime&)
+ResultadoValidacion EscribeInformeValidacion(const Estudio& estudio, const OrigenEstudio& origen, const QString& salida,
+                                             const QDateTime& emision)
 {
     ResultadoValidacion resultado;
-    QSaveFile archivo(salida);
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        resultado.error = archivo.errorString();
-        return resultado;
+    try {
+        const CalculoValidacion calculo = CalculaValidacion(estudio);
+        const QByteArray pdf = ComponePdf(estudio, calculo, Marco(estudio, origen, emision), Metadatos(estudio, emision));
+        QSaveFile archivo(salida);
+        GuardaBytes(archivo, pdf);
+        resultado.escrito = true;
+        resultado.falla = calculo.falla;
+    } catch (const ErrorAplicacion& error) {
+        resultado.error = error.texto();
     }
-    {
-        QPdfWriter escritor(&archivo);
-        escritor.setPdfVersion(QPdfWriter::PdfVersion_A1b);
-        QPainter pintor(&escritor);
-        pintor.drawText(QPointF(100, 100), estudio.metodo);
-    }
-    resultado.escrito = archivo.commit();
-    if (!resultado.escrito)
-        resultado.error = archivo.errorString();
     return resultado;
 }

@@ -1,0 +1,111 @@
+#include "calculo_validacion.h"
+
+#include "calculo/error_aplicacion.h"
+#include "calculo/forma_estudio.h"
+#include "calculo/formato.h"
+#include "calculo/numeros.h"
+#include "calculo/sumas.h"
+#include "calculo/tstudent.h"
+#include "diagnostico/texto_diagnostico.h"
+
+namespace {
+
+// The diagnostics whose failure the conclusion names, and how each fails.
+struct PruebaNombrada {
+    const char* nombre;
+    bool (*falla)(const Diagnostico&);
+};
+
+constexpr PruebaNombrada pruebas[] = {
+    {"Falta de ajuste (prueba F)",
+     [](const Diagnostico& d) { return d.faltaAjuste.Aplicada() && d.faltaAjuste.significativa; }},
+    {"Homogeneidad de varianzas entre niveles (prueba C de Cochran)",
+     [](const Diagnostico& d) { return d.cochran.Aplicada() && d.cochran.significativa; }},
+    {"Blanco aberrante (prueba de Grubbs)",
+     [](const Diagnostico& d) { return d.grubbs.Aplicada() && d.grubbs.significativa; }},
+    {"Normalidad de los residuos (Shapiro-Wilk)",
+     [](const Diagnostico& d) { return d.normalidad.Aplicada() && d.normalidad.significativa; }},
+    {"Recuperación en la pendiente (el intervalo de confianza no contiene 1)",
+     [](const Diagnostico& d) { return d.pendiente.motivo.isEmpty() && !d.pendiente.contieneUno; }},
+};
+
+QList<int> ReplicasDeNiveles(const Estudio& e)
+{
+    QList<int> replicas;
+    const int niveles = LeeEntero(e.nivel).value_or(0);
+    for (int i = 1; i <= niveles; ++i)
+        replicas << LeeEntero(e.ReplicasNivel(i)).value_or(0);
+    return replicas;
+}
+
+// As the data-entry window labels its rows: a later level stands where two share one.
+QList<int> NivelesDeFilas(const QList<int>& replicas, qsizetype filas)
+{
+    QList<int> nivel(filas, 0);
+    const QList<FilasNivel> niveles = FilasDeNiveles(replicas);
+    for (qsizetype i = 0; i < niveles.size(); ++i)
+        for (long long k = 0; k < niveles[i].replicas; ++k) {
+            const long long fila = niveles[i].primera + k;
+            if (fila >= 1 && fila <= filas)
+                nivel[fila - 1] = int(i) + 1;
+        }
+    return nivel;
+}
+
+std::optional<double> NivelMinimo(const Estudio& e, const QList<int>& replicas)
+{
+    std::optional<double> minimo;
+    for (qsizetype i = 0; i < replicas.size(); ++i) {
+        const std::optional<long double> x = LeeDecimal(e.ValorNivel(int(i) + 1));
+        if (replicas[i] > 0 && x && (!minimo || double(*x) < *minimo))
+            minimo = double(*x);
+    }
+    return minimo;
+}
+
+void Calcula(const Estudio& e, CalculoValidacion& c)
+{
+    CalculaLimites(e, c.resultados);
+    c.replicas = ReuneSumas(e).replicas;
+    c.t = tstudent[c.replicas - 2];
+    c.grafica = std::make_shared<const GraficaCalibracion>(DatosGraficaCalibracion(e, c.resultados));
+    const Diagnostico diagnostico = DiagnosticaRegresion(e);
+    c.diagnostico = TextoDiagnostico(diagnostico, e.canad);
+    for (const PruebaNombrada& p : pruebas)
+        if (p.falla(diagnostico))
+            c.noSuperadas << QString::fromUtf8(p.nombre);
+}
+
+} // namespace
+
+CalculoValidacion CalculaValidacion(const Estudio& estudio)
+{
+    CalculoValidacion c;
+    const QList<int> replicas = ReplicasDeNiveles(estudio);
+    c.nivelDeFila = NivelesDeFilas(replicas, estudio.datos.size());
+    try {
+        Calcula(estudio, c);
+        c.nivelMinimo = NivelMinimo(estudio, replicas);
+    } catch (const ErrorAplicacion& error) {
+        c.falla = error.texto();
+    }
+    return c;
+}
+
+QStringList FilaReplica(const Estudio& e, const CalculoValidacion& c, qsizetype fila, QChar separador)
+{
+    const int nivel = c.nivelDeFila.value(fila);
+    const QString recuperada = e.Dato(fila + 1);
+    if (nivel == 0)
+        return {QString(), QString(), recuperada};
+    const QString adicionada = e.ValorNivel(nivel);
+    QStringList celdas{QString::number(nivel), adicionada, recuperada};
+    const std::optional<long double> x = LeeDecimal(adicionada, separador);
+    const std::optional<long double> y = LeeDecimal(recuperada, separador);
+    if (!x || !y)
+        return celdas;
+    celdas << (*x != 0 ? FormatoResultado(double(100 * *y / *x)) : QString());
+    if (c.falla.isEmpty())
+        celdas << FormatoResultado(double(*y - (c.resultados.ordenada + c.resultados.pendiente * *x)));
+    return celdas;
+}

@@ -1,0 +1,125 @@
+#include "maqueta.h"
+
+#include <QPaintDevice>
+
+namespace {
+
+constexpr Fuente fuentes[] = {Fuente::Texto, Fuente::Negrita, Fuente::Seccion, Fuente::Titulo, Fuente::Pie};
+
+// Breaks a word wider than the line at the last character that fits.
+void ParteVocablo(QString& vocablo, const QFontMetricsF& m, double ancho, QStringList& lineas)
+{
+    while (m.horizontalAdvance(vocablo) > ancho && vocablo.size() > 1) {
+        qsizetype cabe = 1;
+        while (cabe < vocablo.size() && m.horizontalAdvance(vocablo.left(cabe + 1)) <= ancho)
+            ++cabe;
+        lineas << vocablo.left(cabe);
+        vocablo = vocablo.mid(cabe);
+    }
+}
+
+} // namespace
+
+Maqueta::Maqueta(const QRectF& cuerpo, const QPaintDevice* dispositivo)
+    : cuerpo(cuerpo), paginas{PaginaMaqueta()}, y(cuerpo.top())
+{
+    for (Fuente f : fuentes)
+        medidas << QFontMetricsF(Letra(f), dispositivo);
+}
+
+QFont Maqueta::Letra(Fuente fuente)
+{
+    // Liberation Sans is installed with the program (fonts-liberation2) and is
+    // embedded in the document, so every computer lays it out alike.
+    QFont letra(QStringLiteral("Liberation Sans"));
+    letra.setStyleHint(QFont::SansSerif);
+    switch (fuente) {
+    case Fuente::Texto:
+        letra.setPointSizeF(9);
+        break;
+    case Fuente::Negrita:
+        letra.setPointSizeF(9);
+        letra.setBold(true);
+        break;
+    case Fuente::Seccion:
+        letra.setPointSizeF(12);
+        letra.setBold(true);
+        break;
+    case Fuente::Titulo:
+        letra.setPointSizeF(11);
+        letra.setBold(true);
+        break;
+    case Fuente::Pie:
+        letra.setPointSizeF(7.5);
+        break;
+    }
+    return letra;
+}
+
+QFontMetricsF Maqueta::Medidas(Fuente fuente) const { return medidas.at(int(fuente)); }
+
+double Maqueta::AltoLinea(Fuente fuente) const { return medidas.at(int(fuente)).lineSpacing(); }
+
+void Maqueta::Asegura(double alto)
+{
+    if (alto > Quedan() && y > cuerpo.top())
+        NuevaPagina();
+}
+
+double Maqueta::Reserva(double alto)
+{
+    Asegura(alto);
+    const double arriba = y;
+    y += alto;
+    return arriba;
+}
+
+void Maqueta::Espacia(double alto) { y = std::min(y + alto, cuerpo.bottom()); }
+
+void Maqueta::NuevaPagina()
+{
+    paginas << PaginaMaqueta();
+    y = cuerpo.top();
+}
+
+void Maqueta::Agrega(Elemento elemento) { paginas.last() << std::move(elemento); }
+
+void Maqueta::Texto(const QRectF& caja, const QString& texto, Fuente fuente, Qt::Alignment alineacion)
+{
+    Elemento e;
+    e.caja = caja;
+    e.texto = texto;
+    e.fuente = fuente;
+    e.alineacion = alineacion;
+    Agrega(std::move(e));
+}
+
+void Maqueta::Linea(double x1, double x2, double y)
+{
+    Elemento e;
+    e.tipo = Elemento::Tipo::Linea;
+    e.caja = QRectF(x1, y, x2 - x1, 0);
+    Agrega(std::move(e));
+}
+
+QStringList Maqueta::Parte(const QString& texto, Fuente fuente, double ancho) const
+{
+    const QFontMetricsF& m = medidas.at(int(fuente));
+    if (m.horizontalAdvance(texto) <= ancho)
+        return {texto};
+    QStringList lineas;
+    QString linea;
+    for (QString vocablo : texto.split(QLatin1Char(' '))) {
+        const QString junta = linea.isEmpty() ? vocablo : linea + QLatin1Char(' ') + vocablo;
+        if (m.horizontalAdvance(junta) <= ancho) {
+            linea = junta;
+            continue;
+        }
+        if (!linea.isEmpty())
+            lineas << linea;
+        ParteVocablo(vocablo, m, ancho, lineas);
+        linea = vocablo;
+    }
+    lineas << linea;
+    return lineas;
+}
