@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTimeZone>
 
 namespace {
@@ -61,6 +62,10 @@ QByteArray ComponePdf(const Estudio& e, const CalculoValidacion& calculo, const 
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    // The writer keeps its fonts in hashes and writes them in the hashes'
+    // order, which a random seed would change from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
+    const auto aleatoria = qScopeGuard([] { QHashSeed::resetRandomGlobalSeed(); });
     {
         QPdfWriter pdf(&buffer);
         pdf.setPdfVersion(QPdfWriter::PdfVersion_A1b);

@@ -37,7 +37,7 @@ QByteArray Info(int numero, const MetadatosPdf& m)
     return QByteArray::number(numero) + " 0 obj\n<<\n/Title " + TextoPdf(m.titulo) + "\n/Author " + TextoPdf(m.autor)
            + "\n/Subject " + TextoPdf(m.asunto) + "\n/Creator " + TextoPdf(m.creador) + "\n/Producer "
            + TextoPdf(m.productor) + "\n/CreationDate " + FechaPdf(m.creacion) + "\n/ModDate " + FechaPdf(m.creacion)
-           + "\n>>\nendobj\n";
+           + "\n/GTS_PDFA1Version (PDF/A-1b)\n>>\nendobj\n";
 }
 
 // The number after `clave` in `pdf`, searching from `desde`.

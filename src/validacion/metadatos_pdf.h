@@ -21,7 +21,7 @@ QByteArray XmpDocumento(const MetadatosPdf& m);
 
 // The PDF the writer gave, its Info dictionary replaced by one with every
 // entry of `m` (the writer's holds only the title, the creator and the time of
-// writing) and its file identifier derived from its content, so that the same
+// writing), with the PDF/A level readers look for there, and its file identifier derived from its content, so that the same
 // document always has the same bytes. The cross-reference table follows the
 // moved objects. Raises ErrorAplicacion on a PDF not laid out as the writer
 // lays them out.

@@ -61,7 +61,7 @@ void Datos(Maqueta& m, const Estudio& e, const CalculoValidacion& c)
     Tabla(m,
           {{QStringLiteral("Nivel"), 0.15, Qt::AlignRight},
            {ConUnidades("Adicionada", e.canad), 0.3, Qt::AlignRight},
-           {QStringLiteral("Réplicas"), 0.15, Qt::AlignRight}},
+           {QStringLiteral("Número de réplicas"), 0.2, Qt::AlignRight}},
           LeeEntero(e.nivel).value_or(0), [&](qsizetype i) {
               const int nivel = int(i) + 1;
               return QStringList{QString::number(nivel), e.ValorNivel(nivel), e.ReplicasNivel(nivel)};
