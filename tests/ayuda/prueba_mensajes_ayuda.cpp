@@ -24,6 +24,7 @@
 #include "impresion/trabajo_impresion.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -189,6 +190,25 @@ QStringList MensajesDeLaLineaDeComandos()
     return mensajes;
 }
 
+// The validation document's messages, from one run of its command: a
+// calculation that stopped, the offer to open the document, and a desktop
+// that has no viewer for it (a handler it cannot call).
+QStringList MensajesDelInformeDeValidacion(const QTemporaryDir& dir)
+{
+    TMainForm* ventana = NuevaVentanaPrincipal();
+    auto* guion = new Guion;
+    NuevoEjemploTrabajado(ventana);
+    Finforma->stgdatos->FijaCells(1, 2, QStringLiteral("1.0x"));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), ventana, "NoExiste");
+    guion->respuestas << dir.filePath("validacion.pdf") << "si";
+    ventana->Accion("mnuvalidacion")->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    // The first is the save dialog's name.
+    const QStringList mensajes = guion->Textos().mid(1);
+    CierraSinGuardar(ventana, guion);
+    return mensajes;
+}
+
 // The data-entry window's own messages, each brought up as a user would.
 class CapturaEnVentana {
 public:
@@ -291,6 +311,9 @@ private slots:
     void initTestCase()
     {
         mensajes << MensajesDeCaptura() << MensajesDelNucleo(dir) << MensajesDeLaLineaDeComandos() << MensajesDePegado();
+        const QStringList validacion = MensajesDelInformeDeValidacion(dir);
+        QCOMPARE(validacion.size(), 3);
+        mensajes << validacion;
         const QList<std::function<void(CapturaEnVentana&)>> escenas{
             [](CapturaEnVentana& c) { c.Blancos({"1", "2", "", "4", "5"}); },
             [](CapturaEnVentana& c) { c.Blancos({"1", "x", "3", "4", "5"}); },

@@ -48,7 +48,7 @@ private slots:
     void cadaTemaTienePaginaConContenido_data()
     {
         QTest::addColumn<int>("tema");
-        for (int tema : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 30, 31, 32, 33})
+        for (int tema : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20, 30, 31, 32, 33})
             QTest::addRow("tema %d", tema) << tema;
     }
     void cadaTemaTienePaginaConContenido()

@@ -192,6 +192,7 @@ private slots:
         QTest::addRow("Acerca") << "HelpMenu" << "HelpAboutItem" << 33;
         // An item without a topic of its own gives that of its submenu.
         QTest::addRow("Lasser") << "FilePrintItem" << "PrintLasser" << 7;
+        QTest::addRow("Informe de validación") << "FilePrintItem" << "mnuvalidacion" << 15;
     }
     void f1EnUnMenuPideElTemaDelElemento()
     {
