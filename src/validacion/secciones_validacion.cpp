@@ -101,6 +101,9 @@ void Lineas(Maqueta& m, const QStringList& lineas, bool cabezas)
 
 void Falla(Maqueta& m, const CalculoValidacion& c) { Parrafo(m, c.falla + QLatin1Char('.'), Fuente::Negrita); }
 
+// The results as the core writes them, "LABEL = value" split into a table's
+// two columns so that each value stands apart; a line without a value, the
+// text's own heading, goes above the table.
 void Resultados(Maqueta& m, const Estudio& e, const CalculoValidacion& c)
 {
     if (!c.falla.isEmpty()) {
@@ -109,13 +112,27 @@ void Resultados(Maqueta& m, const Estudio& e, const CalculoValidacion& c)
     }
     const TResultados& r = c.resultados;
     const QStringList lineas = TextoResultados(r, e.canad)
-                  << QStringLiteral("N = %1").arg(c.replicas)
-                  << QStringLiteral("Grados de libertad = %1").arg(c.replicas - 2)
-                  << QStringLiteral("t de Student = ") + FormatoResultado(c.t)
-                  << QStringLiteral("Desviación estándar de la ordenada = ") + FormatoResultado(r.desvOrdenada);
+                               << QStringLiteral("N = %1").arg(c.replicas)
+                               << QStringLiteral("Grados de libertad = %1").arg(c.replicas - 2)
+                               << QStringLiteral("t de Student = ") + FormatoResultado(c.t)
+                               << QStringLiteral("Desviación estándar de la ordenada = ")
+                                      + FormatoResultado(r.desvOrdenada);
+    QStringList encima;
+    QList<QStringList> filas;
+    for (const QString& linea : lineas) {
+        const qsizetype igual = linea.indexOf(QStringLiteral(" = "));
+        if (igual >= 0)
+            filas << QStringList{linea.left(igual), linea.mid(igual + 3)};
+        else if (!linea.isEmpty())
+            encima << linea;
+    }
     // The results are read together: one page holds them all, with their heading.
-    Seccion(m, "3. Resultados", lineas.size());
-    Lineas(m, lineas, false);
+    Seccion(m, "3. Resultados", encima.size() + 2 * (filas.size() + 1));
+    for (const QString& linea : encima)
+        Parrafo(m, linea, Fuente::Negrita);
+    m.Espacia(0.3 * m.AltoLinea(Fuente::Texto));
+    Tabla(m, {{QStringLiteral("Resultado"), 0.72}, {QStringLiteral("Valor"), 0.28}}, filas.size(),
+          [&](qsizetype i) { return filas[i]; });
 }
 
 void Graficas(Maqueta& m, const CalculoValidacion& c)
