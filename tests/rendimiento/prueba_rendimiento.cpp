@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -246,6 +247,27 @@ private slots:
         }
         QCOMPARE(QFile::exists(pdf), imprime);
         QCOMPARE(guion->mostrados.constLast().tipo, imprime ? Dialogos::Tipo::Imprimir : Dialogos::Tipo::Error);
+    }
+
+    // The validation document from the command line, the program's start
+    // included: whole at 326 replicates; at 10 000 rows the data whole and
+    // the calculation's refusal in place of the results, status 1.
+    void informeValidacion_data() { Tamanos(); }
+    void informeValidacion()
+    {
+        QFETCH(int, filas);
+        GuardaEstudio(Archivo(filas), EstudioMaximo(filas));
+        const QString pdf = carpeta.filePath(QStringLiteral("validacion.pdf"));
+        QFile::remove(pdf);
+        QProcess programa;
+        programa.setStandardErrorFile(QProcess::nullDevice());
+        QBENCHMARK {
+            programa.start(QStringLiteral(PROGRAMA), {QStringLiteral("--separador"), QStringLiteral("."),
+                                                      QStringLiteral("--validacion"), pdf, Archivo(filas)});
+            QVERIFY(programa.waitForFinished(-1));
+        }
+        QCOMPARE(programa.exitCode(), Calcula(filas) ? 0 : 1);
+        QVERIFY(QFile::exists(pdf));
     }
 };
 
