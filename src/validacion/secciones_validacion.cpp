@@ -131,7 +131,7 @@ void Resultados(Maqueta& m, const Estudio& e, const CalculoValidacion& c)
     for (const QString& linea : encima)
         Parrafo(m, linea, Fuente::Negrita);
     m.Espacia(0.3 * m.AltoLinea(Fuente::Texto));
-    Tabla(m, {{QStringLiteral("Resultado"), 0.72}, {QStringLiteral("Valor"), 0.28}}, filas.size(),
+    Tabla(m, {{QStringLiteral("Resultado"), 0.76}, {QStringLiteral("Valor"), 0.24}}, filas.size(),
           [&](qsizetype i) { return filas[i]; });
 }
 
