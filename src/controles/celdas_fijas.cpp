@@ -1,13 +1,12 @@
 #include "celdas_fijas.h"
 
-#include "rejilla.h"
+#include "reenvio.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QWheelEvent>
 
-CeldasFijas::CeldasFijas(Rejilla* rejilla, Parte parte)
+CeldasFijas::CeldasFijas(QTableView* rejilla, Parte parte)
     : QTableView(rejilla), rejilla(rejilla), parte(parte)
 {
     setModel(rejilla->model());
@@ -63,19 +62,13 @@ void CeldasFijas::Ajusta()
 
 bool CeldasFijas::viewportEvent(QEvent* evento)
 {
-    QWidget* destino = rejilla->viewport();
     switch (evento->type()) {
     case QEvent::ContextMenu:
-        rejilla->PideMenuContextual(static_cast<QContextMenuEvent*>(evento));
+        ReenviaMenuContextual(rejilla, static_cast<QContextMenuEvent*>(evento));
         return true;
-    case QEvent::Wheel: {
-        const auto* rueda = static_cast<QWheelEvent*>(evento);
-        QWheelEvent copia(destino->mapFromGlobal(rueda->globalPosition()), rueda->globalPosition(),
-                          rueda->pixelDelta(), rueda->angleDelta(), rueda->buttons(), rueda->modifiers(),
-                          rueda->phase(), rueda->inverted());
-        QCoreApplication::sendEvent(destino, &copia);
+    case QEvent::Wheel:
+        ReenviaRueda(rejilla, static_cast<QWheelEvent*>(evento));
         return true;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -2,8 +2,6 @@
 
 #include <QTableView>
 
-class Rejilla;
-
 // One fixed part of a grid (its row 0, its column 0, or the corner cell where
 // they meet) drawn by a view of the grid's own model laid over the grid's
 // viewport: the fixed row follows only the horizontal scroll, the fixed
@@ -14,7 +12,8 @@ class CeldasFijas : public QTableView {
 public:
     enum class Parte { Fila, Columna, Esquina };
 
-    CeldasFijas(Rejilla* rejilla, Parte parte);
+    // Any table view will do as the grid; the part becomes its child.
+    CeldasFijas(QTableView* rejilla, Parte parte);
 
     // Takes the grid's section sizes, viewport geometry and scroll position.
     void Ajusta();
@@ -23,6 +22,6 @@ protected:
     bool viewportEvent(QEvent* evento) override;
 
 private:
-    Rejilla* rejilla;
+    QTableView* rejilla;
     Parte parte;
 };

@@ -2,6 +2,7 @@
 
 #include "celda_rejilla.h"
 #include "celdas_fijas.h"
+#include "reenvio.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -63,7 +64,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::ContextMenu) {
-            rejilla->PideMenuContextual(static_cast<QContextMenuEvent*>(evento));
+            ReenviaMenuContextual(rejilla, static_cast<QContextMenuEvent*>(evento));
             return true;
         }
         if (evento->type() == QEvent::KeyPress) {
@@ -213,13 +214,6 @@ void Rejilla::scrollTo(const QModelIndex& indice, ScrollHint pista)
         verticalScrollBar()->setValue(verticalScrollBar()->value() - (rowHeight(0) - celda.top()));
     if (indice.column() > 0 && celda.left() < columnWidth(0))
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (columnWidth(0) - celda.left()));
-}
-
-void Rejilla::PideMenuContextual(const QContextMenuEvent* evento)
-{
-    QContextMenuEvent copia(evento->reason(), viewport()->mapFromGlobal(evento->globalPos()), evento->globalPos(),
-                            evento->modifiers());
-    QCoreApplication::sendEvent(viewport(), &copia);
 }
 
 QString Rejilla::Cells(int columna, int fila) const

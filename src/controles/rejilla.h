@@ -5,7 +5,6 @@
 #include <QTableWidget>
 
 class CeldasFijas;
-class QContextMenuEvent;
 class QValidator;
 
 // A string grid with one fixed label column 0 and one fixed header row 0,
@@ -56,10 +55,6 @@ public:
 
     // Moves as Tab or Shift+Tab does under the current option set.
     void MueveTab(bool adelante);
-
-    // Asks for the grid's context menu, as a right click or the Menu key on
-    // the grid itself does.
-    void PideMenuContextual(const QContextMenuEvent* evento);
 
     // Puts a text into a cell as typing it there would: the cell becomes the
     // current one and the key handlers hear its last character first.
