@@ -1,8 +1,9 @@
-#include "finforma.h"
-#include "calculo/mensajes_captura.h"
+#include "comprobaciones.h"
 
+#include "guia_captura.h"
 #include "marco/dialogos.h"
 #include "calculo/estudio.h"
+#include "calculo/mensajes_captura.h"
 #include "calculo/numeros.h"
 #include "controles/rejilla.h"
 
@@ -12,9 +13,29 @@ namespace {
 
 const QString noNumerico = QString::fromUtf8(MensajeCaptura::NoNumerico);
 
+// The count of a field as a whole number, or a message and the focus back in
+// the field when it is not one.
+std::optional<int> CuentaDe(GuiaCaptura& guia, QLineEdit* campo)
+{
+    const std::optional<int> cuenta = LeeEntero(campo->text());
+    if (!cuenta) {
+        Dialogos::Mensaje(noNumerico);
+        guia.RegresaA(campo);
+    }
+    return cuenta;
+}
+
+bool CeldasCoinciden(GuiaCaptura& guia, QLineEdit* campo, int celdas, int pagina, const QString& mensaje)
+{
+    const std::optional<int> cuenta = CuentaDe(guia, campo);
+    if (cuenta && *cuenta != celdas)
+        guia.Avisa(mensaje, pagina, campo);
+    return cuenta == celdas;
+}
+
 } // namespace
 
-bool TFinforma::CuentaValida(QLineEdit* campo, const QString& faltante, const QString& fueraDeRango)
+bool CuentaValida(GuiaCaptura& guia, QLineEdit* campo, const QString& faltante, const QString& fueraDeRango)
 {
     const QString texto = campo->text();
     const std::optional<int> cuenta = LeeEntero(texto);
@@ -22,63 +43,24 @@ bool TFinforma::CuentaValida(QLineEdit* campo, const QString& faltante, const QS
     if (mensaje.isEmpty())
         return true;
     Dialogos::Mensaje(mensaje);
-    RegresaA(campo);
+    guia.RegresaA(campo);
     return false;
 }
 
-std::optional<int> TFinforma::CuentaDe(QLineEdit* campo)
+bool CeldasDeBlancosCoinciden(GuiaCaptura& guia, QLineEdit* eblanco, const Rejilla* stgblanco)
 {
-    const std::optional<int> cuenta = LeeEntero(campo->text());
-    if (!cuenta) {
-        Dialogos::Mensaje(noNumerico);
-        RegresaA(campo);
-    }
-    return cuenta;
-}
-
-bool TFinforma::CeldasCoinciden(QLineEdit* campo, int celdas, int pagina, const QString& mensaje)
-{
-    const std::optional<int> cuenta = CuentaDe(campo);
-    if (cuenta && *cuenta != celdas)
-        Avisa(mensaje, pagina, campo);
-    return cuenta == celdas;
-}
-
-bool TFinforma::CeldasDeBlancosCoinciden()
-{
-    return CeldasCoinciden(eblanco, stgblanco->RowCount() - 1, 1,
+    return CeldasCoinciden(guia, eblanco, stgblanco->RowCount() - 1, 1,
                            QString::fromUtf8(MensajeCaptura::CeldasBlancos));
 }
 
-bool TFinforma::CeldasDeNivelesCoinciden()
+bool CeldasDeNivelesCoinciden(GuiaCaptura& guia, QLineEdit* enivel, const Rejilla* stgnivel)
 {
-    return CeldasCoinciden(enivel, stgnivel->ColCount() - 1, 2,
+    return CeldasCoinciden(guia, enivel, stgnivel->ColCount() - 1, 2,
                            QString::fromUtf8(MensajeCaptura::CeldasNiveles));
 }
 
-std::optional<int> TFinforma::LeeCuentaEnRango(const QLineEdit* campo)
+std::optional<int> LeeCuentaEnRango(const QLineEdit* campo)
 {
     const std::optional<int> cuenta = LeeEntero(campo->text());
     return cuenta && CuentaEnRango(*cuenta) ? cuenta : std::nullopt;
-}
-
-void TFinforma::HabilitaRejilla(Rejilla* rejilla)
-{
-    rejilla->setEnabled(true);
-    rejilla->FijaCeldaActual(1, 1);
-    Enfoca(rejilla);
-}
-
-// The start of every grid key handler: a key above the last row brings back
-// Tab between cells; true when the key is in the grid's last cell.
-bool TFinforma::TeclaEnUltimaCelda(Rejilla* rejilla)
-{
-    MarcaModificado();
-    if (rejilla->Col() != rejilla->ColCount() - 1)
-        return false;
-    if (rejilla->Row() != rejilla->RowCount() - 1) {
-        rejilla->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
-        return false;
-    }
-    return true;
 }

@@ -6,10 +6,14 @@
 #include "marco/modificado.h"
 #include "calculo/forma_estudio.h"
 #include "calculo/numeros.h"
-#include "controles/filtro_teclas.h"
 #include "controles/limite_tecleo.h"
 #include "controles/rastreador_foco.h"
 #include "controles/rejilla.h"
+#include "guia_captura.h"
+#include "pagina_blancos.h"
+#include "pagina_datos.h"
+#include "pagina_general.h"
+#include "pagina_niveles.h"
 #include "pegado.h"
 #include "validador_archivo.h"
 
@@ -114,18 +118,20 @@ TFinforma::TFinforma(QWidget* padre)
     CreaPaginaBlancos(paginas[1]);
     CreaPaginaNiveles(paginas[2]);
     CreaPaginaDatos(paginas[3]);
-    PreparaPegado(this);
     Thojas->setCurrentIndex(3);
     resize(629, 368);
 
-    controlesEnOrden = {emetodo, eanalista, efecha, ecanad, erecupera, eblanco, boton1,
-                        stgblanco, enivel, bnivel, stgnivel, botonr, stgdatos};
+    const QList<QWidget*> controlesEnOrden = {emetodo, eanalista, efecha, ecanad, erecupera, eblanco, boton1,
+                                              stgblanco, enivel, bnivel, stgnivel, botonr, stgdatos};
     for (qsizetype i = 1; i < controlesEnOrden.size(); ++i)
         setTabOrder(controlesEnOrden[i - 1], controlesEnOrden[i]);
-    connect(Thojas, &Cuaderno::PaginaPedida, this,
-            [this](int pagina) { CorreProtegido([=, this] { PideCambioDePagina(pagina); }); });
     rastreador = new RastreadorFoco(this, QList<QWidget*>(controlesEnOrden) << Thojas,
                                     [this](QWidget* c) { Entra(c); }, [this](QWidget* c) { Sale(c); });
+    guia = new GuiaCaptura(this, Thojas, rastreador, controlesEnOrden);
+    connect(Thojas, &Cuaderno::PaginaPedida, this,
+            [this](int pagina) { CorreProtegido([=, this] { guia->PideCambioDePagina(pagina); }); });
+    ComponePaginas();
+    PreparaPegado(stgblanco, stgnivel, stgdatos);
     FormCreate();
 }
 
@@ -141,12 +147,6 @@ void TFinforma::CreaPaginaGeneral(QWidget* pagina)
     NuevaEtiqueta(pagina, "Lfecha", QStringLiteral("&Fecha:"), 16, 136, efecha);
     NuevaEtiqueta(pagina, "Lucad", QStringLiteral("&Unidades de la cantidad adicionada:"), 16, 204, ecanad);
     NuevaEtiqueta(pagina, "Lpmed", QStringLiteral("Unidades de la cantidad &recuperada:"), 320, 204, erecupera);
-    ConectaTeclas(emetodo, &TFinforma::emetodoKeyPress);
-    ConectaTeclas(eanalista, &TFinforma::eanalistaKeyPress);
-    ConectaTeclas(efecha, &TFinforma::efechaKeyPress);
-    ConectaTeclas(ecanad, &TFinforma::ecanadKeyPress);
-    ConectaTeclas(erecupera, &TFinforma::erecuperaKeyPress);
-    alSalir.insert(erecupera, &TFinforma::erecuperaExit);
 }
 
 void TFinforma::CreaPaginaBlancos(QWidget* pagina)
@@ -157,12 +157,6 @@ void TFinforma::CreaPaginaBlancos(QWidget* pagina)
     boton1 = NuevoBoton(pagina, "boton1", QStringLiteral("Aceptar número de blancos"), {72, 112, 209, 33});
     stgblanco = NuevaRejilla(pagina, "stgblanco", QStringLiteral("Determinaciones del blanco"), 2, 6, 100,
                              {312, 24, 225, 153});
-    ConectaTeclas(eblanco, &TFinforma::eblancoKeyPress);
-    ConectaComando(boton1, &QPushButton::clicked, this, [this] { boton1Click(); });
-    ConectaRejilla(stgblanco, &TFinforma::stgblancoKeyPress);
-    alSalir.insert(eblanco, &TFinforma::eblancoExit);
-    alEntrar.insert(stgblanco, &TFinforma::stgblancoEnter);
-    alSalir.insert(stgblanco, &TFinforma::stgblancoExit);
 }
 
 void TFinforma::CreaPaginaNiveles(QWidget* pagina)
@@ -173,15 +167,6 @@ void TFinforma::CreaPaginaNiveles(QWidget* pagina)
     stgnivel = NuevaRejilla(pagina, "stgnivel", QStringLiteral("Niveles de cantidad adicionada"), 4, 3, 100,
                             {16, 108, 545, 101});
     botonr = NuevoBoton(pagina, "botonr", QStringLiteral("Aceptar replicas por nivel"), {200, 219, 177, 33});
-    ConectaTeclas(enivel, &TFinforma::enivelKeyPress);
-    ConectaComando(bnivel, &QPushButton::clicked, this, [this] { bnivelClick(); });
-    ConectaComando(botonr, &QPushButton::clicked, this, [this] { botonrClick(); });
-    ConectaRejilla(stgnivel, &TFinforma::stgnivelKeyPress);
-    alEntrar.insert(enivel, &TFinforma::enivelEnter);
-    alSalir.insert(enivel, &TFinforma::enivelExit);
-    alSalir.insert(bnivel, &TFinforma::bnivelExit);
-    alEntrar.insert(stgnivel, &TFinforma::stgnivelEnter);
-    alSalir.insert(stgnivel, &TFinforma::stgnivelExit);
 }
 
 void TFinforma::CreaPaginaDatos(QWidget* pagina)
@@ -199,18 +184,10 @@ void TFinforma::CreaPaginaDatos(QWidget* pagina)
     pmnudunet->setToolTip(QStringLiteral("Cálculos"));
     pmnudunet->setStatusTip(QStringLiteral("Límite de detección y cuantificación del método"));
     pmnudunet->setEnabled(false);
-    ConectaRejilla(stgdatos, &TFinforma::stgdatosKeyPress);
     ConectaComando(pmnudunet, &QAction::triggered, this, [this] { pmnudunetClick(); });
-    alEntrar.insert(stgdatos, &TFinforma::stgdatosEnter);
-    alSalir.insert(stgdatos, &TFinforma::stgdatosExit);
     stgdatos->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(stgdatos, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& punto) { pmenu->popup(stgdatos->viewport()->mapToGlobal(punto)); });
-}
-
-void TFinforma::ConectaTeclas(QLineEdit* edit, void (TFinforma::*manejador)(QChar))
-{
-    new FiltroTeclas(edit, [this, manejador](QChar tecla) { (this->*manejador)(tecla); });
 }
 
 // The controls go while the window is still whole: the focus changes and
@@ -224,17 +201,35 @@ TFinforma::~TFinforma()
     delete contenido;
 }
 
-void TFinforma::ConectaRejilla(Rejilla* rejilla, void (TFinforma::*manejador)(QChar))
+// Each page hears the keys and buttons of its own controls; the window runs
+// their enter and exit checks as the active control changes, and passes on
+// what they tell it.
+void TFinforma::ComponePaginas()
 {
-    connect(rejilla, &Rejilla::teclaPulsada, this,
-            [this, manejador](QChar tecla) { CorreProtegido([=, this] { (this->*manejador)(tecla); }); });
+    general = new PaginaGeneral(*guia, emetodo, eanalista, efecha, ecanad, erecupera, stgdatos);
+    auto* blancos = new PaginaBlancos(*guia, eblanco, boton1, stgblanco, enivel);
+    auto* niveles = new PaginaNiveles(*guia, enivel, bnivel, stgnivel, botonr, {eblanco, stgblanco}, stgdatos);
+    auto* datos = new PaginaDatos(*guia, stgdatos, pmnudunet, enivel, stgnivel);
+    alSalir.insert(erecupera, [this] { general->erecuperaExit(); });
+    alSalir.insert(eblanco, [blancos] { blancos->eblancoExit(); });
+    alEntrar.insert(stgblanco, [blancos] { blancos->stgblancoEnter(); });
+    alSalir.insert(stgblanco, [blancos] { blancos->stgblancoExit(); });
+    alEntrar.insert(enivel, [niveles] { niveles->enivelEnter(); });
+    alSalir.insert(enivel, [niveles] { niveles->enivelExit(); });
+    alSalir.insert(bnivel, [niveles] { niveles->bnivelExit(); });
+    alEntrar.insert(stgnivel, [niveles] { niveles->stgnivelEnter(); });
+    alSalir.insert(stgnivel, [niveles] { niveles->stgnivelExit(); });
+    alEntrar.insert(stgdatos, [datos] { datos->stgdatosEnter(); });
+    alSalir.insert(stgdatos, [datos] { datos->stgdatosExit(); });
+    connect(guia, &GuiaCaptura::Modificado, this, [this] { emit Marcador(QString::fromUtf8(TextoModificado)); });
+    connect(guia, &GuiaCaptura::Momento, this, &VentanaHija::Momento);
 }
 
 void TFinforma::FormCreate()
 {
     stgblanco->FijaCells(1, 0, QString::fromUtf8(TituloBlancos));
-    EtiquetaBlancos(ConvierteEntero(eblanco->text()));
-    EtiquetaNiveles(ConvierteEntero(enivel->text()));
+    EtiquetaBlancos(stgblanco, ConvierteEntero(eblanco->text()));
+    EtiquetaNiveles(stgnivel, ConvierteEntero(enivel->text()));
     stgnivel->FijaCells(0, 1, QString::fromUtf8(EtiquetaValorNivel));
     stgnivel->FijaCells(0, 2, QString::fromUtf8(EtiquetaReplicasNivel));
     stgdatos->setColumnWidth(0, 140);
@@ -270,7 +265,7 @@ void TFinforma::Muestra()
     // is set now rather than left to the focus event the activation brings.
     window()->activateWindow();
     if (!rastreador->Activo())
-        MuestraPagina(0, emetodo);
+        guia->MuestraPagina(0, emetodo);
 }
 
 Estudio TFinforma::Captura() const
@@ -292,8 +287,6 @@ Estudio TFinforma::Captura() const
     return e;
 }
 
-void TFinforma::FijaPmnudunet(bool activo) { pmnudunet->setEnabled(activo); }
-
 void TFinforma::Entra(QWidget* control)
 {
     if (!notebookEntrado) {
@@ -301,77 +294,17 @@ void TFinforma::Entra(QWidget* control)
         ThojasEnter();
         return;
     }
-    if (const Manejador manejador = alEntrar.value(control))
-        CorreProtegido([this, manejador] { (this->*manejador)(); });
+    if (const std::function<void()> manejador = alEntrar.value(control))
+        CorreProtegido(manejador);
 }
 
 void TFinforma::Sale(QWidget* control)
 {
-    if (const Manejador manejador = alSalir.value(control))
-        CorreProtegido([this, manejador] { (this->*manejador)(); });
+    if (const std::function<void()> manejador = alSalir.value(control))
+        CorreProtegido(manejador);
 }
 
-// A field that the program sends the focus to has its text selected, so that
-// typing replaces it, as when the user tabs into it.
-void TFinforma::Enfoca(QWidget* control)
-{
-    if (control->isVisible() && control->isEnabled())
-        rastreador->Enfoca(control);
-}
-
-void TFinforma::MuestraPagina(int pagina, QWidget* control)
-{
-    if (control->isEnabled())
-        rastreador->Enfoca(control);
-    const QWidget* foco = focusWidget();
-    if (!control->isEnabled() || foco == control || control->isAncestorOf(foco))
-        Thojas->setCurrentIndex(pagina);
-}
-
-void TFinforma::RegresaA(QWidget* control) { MuestraPagina(Thojas->PaginaDe(control), control); }
-
-void TFinforma::Avisa(const QString& texto, int pagina, QWidget* control)
-{
-    Dialogos::Mensaje(texto);
-    if (pagina >= 0)
-        MuestraPagina(pagina, control);
-    else
-        Enfoca(control);
-}
-
-void TFinforma::PideCambioDePagina(int pagina)
-{
-    if (pagina < 0 || pagina >= Thojas->count() || pagina == Thojas->currentIndex())
-        return;
-    QWidget* destino = Thojas->widget(pagina);
-    for (QWidget* control : controlesEnOrden) {
-        if (Thojas->PaginaDe(control) == pagina && control->isEnabled()) {
-            destino = control;
-            break;
-        }
-    }
-    paginaPedida = pagina;
-    MuestraPagina(pagina, destino);
-    paginaPedida = -1;
-}
-
-void TFinforma::ThojasEnter() { MuestraPagina(0, emetodo); }
-
-
-void TFinforma::TeclaGeneral(QLineEdit* campo, QChar tecla, QWidget* siguiente)
-{
-    MarcaModificado();
-    if (siguiente && !campo->text().isEmpty() && tecla == QChar('\r'))
-        Enfoca(siguiente);
-}
-
-void TFinforma::emetodoKeyPress(QChar tecla) { TeclaGeneral(emetodo, tecla, eanalista); }
-void TFinforma::eanalistaKeyPress(QChar tecla) { TeclaGeneral(eanalista, tecla, efecha); }
-void TFinforma::efechaKeyPress(QChar tecla) { TeclaGeneral(efecha, tecla, ecanad); }
-void TFinforma::ecanadKeyPress(QChar tecla) { TeclaGeneral(ecanad, tecla, erecupera); }
-void TFinforma::erecuperaKeyPress(QChar tecla) { TeclaGeneral(erecupera, tecla, nullptr); }
-
-void TFinforma::erecuperaExit() { stgdatos->FijaCells(1, 0, erecupera->text()); }
+void TFinforma::ThojasEnter() { guia->MuestraPagina(0, emetodo); }
 
 void TFinforma::FormCloseQuery(bool& puedeCerrar)
 {
@@ -396,7 +329,7 @@ void TFinforma::FormClose()
         emit Momento(Disponibilidad::Momento::FormCloseFinforma);
 }
 
-void TFinforma::MarcaModificado() { emit Marcador(QString::fromUtf8(TextoModificado)); }
+void TFinforma::pmnudunetClick() { emit PideCalcular(); }
 
 void TFinforma::closeEvent(QCloseEvent* evento)
 {

@@ -6,8 +6,10 @@
 
 #include <QHash>
 #include <QPointer>
-#include <optional>
+#include <functional>
 
+class GuiaCaptura;
+class PaginaGeneral;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -39,11 +41,9 @@ public:
     // over the data column; converts the replicate counts and can fail.
     void LlenaEditable(const Estudio& estudio, int filasDatos);
 
-    void FijaPmnudunet(bool activo);
-
-    // A failed check: the message, then the page (when one is given) and the
-    // focus back in the control at fault.
-    void Avisa(const QString& texto, int pagina, QWidget* control);
+    // What the pages ask of the window; the completeness check leads the
+    // user back through it too.
+    GuiaCaptura* Guia() const { return guia; }
 
     void FormCloseQuery(bool& puedeCerrar) override;
     void FormClose() override;
@@ -82,83 +82,26 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    // The controls of each page, where the window's design places them.
     void CreaPaginaGeneral(QWidget* pagina);
     void CreaPaginaBlancos(QWidget* pagina);
     void CreaPaginaNiveles(QWidget* pagina);
     void CreaPaginaDatos(QWidget* pagina);
-    void ConectaTeclas(QLineEdit* edit, void (TFinforma::*manejador)(QChar));
+    // The pages' handlers, each given the controls it works on.
+    void ComponePaginas();
     void FormCreate();
 
     void Entra(QWidget* control);
     void Sale(QWidget* control);
-    // Moves the focus only to a control the user can see.
-    void Enfoca(QWidget* control);
-    // Shows a page with the focus in one of its controls. The focus moves
-    // first, so that the exit check of the control it leaves runs before the
-    // page changes and can keep the user where the fault is.
-    void MuestraPagina(int pagina, QWidget* control);
-    void RegresaA(QWidget* control);
-    // A page the user asked for with a tab: the first control of the page
-    // that can take the focus gets it, unless an exit check keeps the focus.
-    void PideCambioDePagina(int pagina);
-    // A count field's own checks: empty, not a whole number, out of 2..10.
-    bool CuentaValida(QLineEdit* campo, const QString& faltante, const QString& fueraDeRango);
-    // The count of a field as a whole number, or a message and the focus back
-    // in the field when it is not one.
-    std::optional<int> CuentaDe(QLineEdit* campo);
-    // Whether a count's grid has one cell per counted item; otherwise the
-    // message and the focus back in the count.
-    bool CeldasCoinciden(QLineEdit* campo, int celdas, int pagina, const QString& mensaje);
-    bool CeldasDeBlancosCoinciden();
-    bool CeldasDeNivelesCoinciden();
-    // The count of a field when it is a whole number from 2 to 10.
-    static std::optional<int> LeeCuentaEnRango(const QLineEdit* campo);
-    void EtiquetaBlancos(int n);
-    void EtiquetaNiveles(int m);
-    void HabilitaRejilla(Rejilla* rejilla);
-    bool TeclaEnUltimaCelda(Rejilla* rejilla);
-    void ConectaRejilla(Rejilla* rejilla, void (TFinforma::*manejador)(QChar));
-
     void ThojasEnter();
-    void TeclaGeneral(QLineEdit* campo, QChar tecla, QWidget* siguiente);
-    void MarcaModificado();
-    void emetodoKeyPress(QChar tecla);
-    void eanalistaKeyPress(QChar tecla);
-    void efechaKeyPress(QChar tecla);
-    void ecanadKeyPress(QChar tecla);
-    void erecuperaKeyPress(QChar tecla);
-    void erecuperaExit();
-
-    void eblancoKeyPress(QChar tecla);
-    void eblancoExit();
-    void boton1Click();
-    void stgblancoEnter();
-    void stgblancoKeyPress(QChar tecla);
-    void stgblancoExit();
-
-    void enivelKeyPress(QChar tecla);
-    void enivelEnter();
-    void enivelExit();
-    void bnivelClick();
-    void bnivelExit();
-    void stgnivelEnter();
-    void stgnivelKeyPress(QChar tecla);
-    void stgnivelExit();
-    void botonrClick();
-
-    void stgdatosEnter();
-    void stgdatosKeyPress(QChar tecla);
-    void stgdatosExit();
-    std::optional<QList<int>> ReplicasPorNivel(int niveles);
     void pmnudunetClick();
 
-    using Manejador = void (TFinforma::*)();
-    QHash<QWidget*, Manejador> alEntrar;
-    QHash<QWidget*, Manejador> alSalir;
+    QHash<QWidget*, std::function<void()>> alEntrar;
+    QHash<QWidget*, std::function<void()>> alSalir;
     RastreadorFoco* rastreador = nullptr;
-    QList<QWidget*> controlesEnOrden;
+    GuiaCaptura* guia = nullptr;
+    PaginaGeneral* general = nullptr;
     bool notebookEntrado = false;
-    int paginaPedida = -1;
 };
 
 // The open data-entry window, or null when none is open.

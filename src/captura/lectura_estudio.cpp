@@ -3,6 +3,9 @@
 #include "calculo/forma_estudio.h"
 #include "controles/limite_tecleo.h"
 #include "controles/rejilla.h"
+#include "pagina_blancos.h"
+#include "pagina_general.h"
+#include "pagina_niveles.h"
 
 #include <QLineEdit>
 
@@ -25,7 +28,7 @@ void TFinforma::LlenaRejillas(const Estudio& estudio, int filasDatos)
     stgnivel->FijaColCount(niveles + 1);
     stgdatos->FijaRowCount(filasDatos + 1);
     stgblanco->FijaColumna(1, estudio.blancos);
-    EtiquetaBlancos(blancos);
+    EtiquetaBlancos(stgblanco, blancos);
     for (int j = 1; j <= niveles; ++j) {
         stgnivel->FijaCells(j, 1, estudio.ValorNivel(j));
         stgnivel->FijaCells(j, 2, estudio.ReplicasNivel(j));
@@ -48,10 +51,10 @@ void TFinforma::LlenaEditable(const Estudio& estudio, int filasDatos)
 {
     LlenaCampos(estudio);
     LlenaRejillas(estudio, filasDatos);
-    EtiquetaNiveles(int(estudio.valoresNivel.size()));
+    EtiquetaNiveles(stgnivel, int(estudio.valoresNivel.size()));
     for (Rejilla* rejilla : {stgblanco, stgnivel, stgdatos}) {
         rejilla->setEnabled(true);
         rejilla->FijaCeldaActual(1, 1);
     }
-    erecuperaExit();
+    general->erecuperaExit();
 }

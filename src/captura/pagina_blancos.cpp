@@ -1,64 +1,77 @@
-#include "finforma.h"
-#include "calculo/mensajes_captura.h"
+#include "pagina_blancos.h"
 
+#include "comprobaciones.h"
+#include "comun_paginas.h"
+#include "guia_captura.h"
+#include "marco/error_estandar.h"
 #include "calculo/forma_estudio.h"
+#include "calculo/mensajes_captura.h"
 #include "calculo/numeros.h"
+#include "controles/filtro_teclas.h"
 #include "controles/rejilla.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
-void TFinforma::EtiquetaBlancos(int n)
+void EtiquetaBlancos(Rejilla* stgblanco, int n)
 {
     for (int i = 1; i <= n; ++i)
         stgblanco->FijaCells(0, i, EtiquetaBlanco(i));
 }
 
-void TFinforma::eblancoKeyPress(QChar tecla) { TeclaGeneral(eblanco, tecla, boton1); }
-
-void TFinforma::eblancoExit()
+PaginaBlancos::PaginaBlancos(GuiaCaptura& guia, QLineEdit* eblanco, QPushButton* boton1, Rejilla* stgblanco,
+                             QLineEdit* enivel)
+    : QObject(&guia), guia(guia), eblanco(eblanco), boton1(boton1), stgblanco(stgblanco), enivel(enivel)
 {
-    if (CuentaValida(eblanco, QString::fromUtf8(MensajeCaptura::FaltaBlancosEnSuPagina),
-                     QString::fromUtf8(MensajeCaptura::FueraDeRangoBlancos)))
-        Enfoca(boton1);
+    new FiltroTeclas(eblanco, [this](QChar tecla) { eblancoKeyPress(tecla); });
+    ConectaComando(boton1, &QPushButton::clicked, this, [this] { boton1Click(); });
+    ConectaTeclasRejilla(stgblanco, this, [this](QChar tecla) { stgblancoKeyPress(tecla); });
 }
 
-void TFinforma::boton1Click()
+void PaginaBlancos::eblancoKeyPress(QChar tecla) { TeclaGeneral(guia, eblanco, tecla, boton1); }
+
+void PaginaBlancos::eblancoExit()
+{
+    if (CuentaValida(guia, eblanco, QString::fromUtf8(MensajeCaptura::FaltaBlancosEnSuPagina),
+                     QString::fromUtf8(MensajeCaptura::FueraDeRangoBlancos)))
+        guia.Enfoca(boton1);
+}
+
+void PaginaBlancos::boton1Click()
 {
     const std::optional<int> n = LeeCuentaEnRango(eblanco);
     if (!n)
         return;
     stgblanco->FijaRowCount(*n + 1);
-    EtiquetaBlancos(*n);
-    HabilitaRejilla(stgblanco);
+    EtiquetaBlancos(stgblanco, *n);
+    HabilitaRejilla(guia, stgblanco);
 }
 
-void TFinforma::stgblancoEnter() { CeldasDeBlancosCoinciden(); }
+void PaginaBlancos::stgblancoEnter() { CeldasDeBlancosCoinciden(guia, eblanco, stgblanco); }
 
-void TFinforma::stgblancoKeyPress(QChar tecla)
+void PaginaBlancos::stgblancoKeyPress(QChar tecla)
 {
-    if (!TeclaEnUltimaCelda(stgblanco))
+    if (!TeclaEnUltimaCelda(guia, stgblanco))
         return;
     if (tecla == QChar('\r')) {
         stgblanco->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
-        MuestraPagina(2, enivel);
+        guia.MuestraPagina(2, enivel);
     }
     stgblanco->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
 }
 
-void TFinforma::stgblancoExit()
+void PaginaBlancos::stgblancoExit()
 {
     stgblanco->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
     stgblanco->FijaCeldaActual(1, 1);
     for (int i = 1; i < stgblanco->RowCount(); ++i) {
         const QString celda = stgblanco->Cells(1, i);
         if (celda.isEmpty()) {
-            Avisa(QStringLiteral("Falta capturar el %1 º dato de los blancos.").arg(i), 1, stgblanco);
+            guia.Avisa(QStringLiteral("Falta capturar el %1 º dato de los blancos.").arg(i), 1, stgblanco);
             return;
         }
         if (!LeeDecimal(celda)) {
-            Avisa(QStringLiteral("El dato%1 no es un valor numérico.").arg(i), -1, stgblanco);
+            guia.Avisa(QStringLiteral("El dato%1 no es un valor numérico.").arg(i), -1, stgblanco);
             return;
         }
     }

@@ -1,27 +1,38 @@
-#include "finforma.h"
-#include "calculo/mensajes_captura.h"
+#include "pagina_datos.h"
 
+#include "comprobaciones.h"
+#include "comun_paginas.h"
+#include "guia_captura.h"
 #include "marco/dialogos.h"
+#include "calculo/estudio.h"
 #include "calculo/forma_estudio.h"
+#include "calculo/mensajes_captura.h"
 #include "calculo/numeros.h"
 #include "controles/rejilla.h"
 
+#include <QAction>
 #include <QLineEdit>
-#include <QTabWidget>
 
-void TFinforma::stgdatosEnter()
+PaginaDatos::PaginaDatos(GuiaCaptura& guia, Rejilla* stgdatos, QAction* pmnudunet, QLineEdit* enivel,
+                         Rejilla* stgnivel)
+    : QObject(&guia), guia(guia), stgdatos(stgdatos), pmnudunet(pmnudunet), enivel(enivel), stgnivel(stgnivel)
 {
-    emit Momento(Disponibilidad::Momento::stgdatosEnter);
-    if (!CeldasDeNivelesCoinciden())
+    ConectaTeclasRejilla(stgdatos, this, [this](QChar tecla) { stgdatosKeyPress(tecla); });
+}
+
+void PaginaDatos::stgdatosEnter()
+{
+    guia.Anuncia(Disponibilidad::Momento::stgdatosEnter);
+    if (!CeldasDeNivelesCoinciden(guia, enivel, stgnivel))
         return;
     const int m = stgnivel->ColCount() - 1;
     for (int i = 1; i <= m; ++i) {
         const bool faltaValor = stgnivel->Cells(i, 1).isEmpty();
         if (faltaValor || stgnivel->Cells(i, 2).isEmpty()) {
-            Avisa((faltaValor ? QStringLiteral("Falta capturar el valor del nivel %1")
-                              : QStringLiteral("Falta capturar la replica del nivel %1"))
-                      .arg(i),
-                  2, stgnivel);
+            guia.Avisa((faltaValor ? QStringLiteral("Falta capturar el valor del nivel %1")
+                                   : QStringLiteral("Falta capturar la replica del nivel %1"))
+                           .arg(i),
+                       2, stgnivel);
             return;
         }
     }
@@ -34,14 +45,14 @@ void TFinforma::stgdatosEnter()
     stgdatos->FijaRowCount(int(qMax(0LL, suma) + 1));
     stgdatos->FijaEtiquetasFilas(EtiquetasDatos(*replicas, stgdatos->RowCount() - 1));
     if (stgdatos->RowCount() - 1 != suma)
-        Avisa(QStringLiteral("El número de celdas de captura, no coincide con el número de replicas por nivel."), 2,
-              stgnivel);
+        guia.Avisa(QStringLiteral("El número de celdas de captura, no coincide con el número de replicas por nivel."),
+                   2, stgnivel);
 }
 
 // The replicate counts of the levels, or a message and the focus back in the
 // levels grid when one is not a whole number or they add up to more rows than
 // the window can hold.
-std::optional<QList<int>> TFinforma::ReplicasPorNivel(int niveles)
+std::optional<QList<int>> PaginaDatos::ReplicasPorNivel(int niveles)
 {
     QList<int> replicas;
     long long filas = 0;
@@ -49,7 +60,7 @@ std::optional<QList<int>> TFinforma::ReplicasPorNivel(int niveles)
         const std::optional<int> r = LeeEntero(stgnivel->Cells(i, 2));
         if (!r) {
             Dialogos::Mensaje(QString::fromUtf8(MensajeCaptura::NoNumerico));
-            RegresaA(stgnivel);
+            guia.RegresaA(stgnivel);
             return std::nullopt;
         }
         replicas << *r;
@@ -58,26 +69,25 @@ std::optional<QList<int>> TFinforma::ReplicasPorNivel(int niveles)
     if (filas > MaximoFilasDatos) {
         Dialogos::Mensaje(QStringLiteral("El total de réplicas por nivel excede el máximo de %1 filas de datos.")
                               .arg(MaximoFilasDatos));
-        RegresaA(stgnivel);
+        guia.RegresaA(stgnivel);
         return std::nullopt;
     }
     return replicas;
 }
 
-
-void TFinforma::stgdatosKeyPress(QChar)
+void PaginaDatos::stgdatosKeyPress(QChar)
 {
-    if (TeclaEnUltimaCelda(stgdatos)) {
+    if (TeclaEnUltimaCelda(guia, stgdatos)) {
         stgdatos->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
-        emit Momento(Disponibilidad::Momento::stgdatosKeyPressUltimaCelda);
-        FijaPmnudunet(true);
+        guia.Anuncia(Disponibilidad::Momento::stgdatosKeyPressUltimaCelda);
+        pmnudunet->setEnabled(true);
     }
-    emit Momento(Disponibilidad::Momento::stgdatosKeyPress);
+    guia.Anuncia(Disponibilidad::Momento::stgdatosKeyPress);
 }
 
 // Every exit ends with the focus back in the grid, except when the user has
 // chosen another tab: that page stays reachable.
-void TFinforma::stgdatosExit()
+void PaginaDatos::stgdatosExit()
 {
     stgdatos->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
     stgdatos->FijaCeldaActual(1, 1);
@@ -89,8 +99,7 @@ void TFinforma::stgdatosExit()
             break;
         }
     }
-    if (paginaPedida < 0 || paginaPedida == 3)
-        MuestraPagina(3, stgdatos);
+    const int pedida = guia.PaginaPedida();
+    if (pedida < 0 || pedida == 3)
+        guia.MuestraPagina(3, stgdatos);
 }
-
-void TFinforma::pmnudunetClick() { emit PideCalcular(); }

@@ -1,60 +1,75 @@
-#include "finforma.h"
-#include "calculo/mensajes_captura.h"
+#include "pagina_niveles.h"
 
+#include "comprobaciones.h"
+#include "comun_paginas.h"
+#include "guia_captura.h"
 #include "marco/dialogos.h"
+#include "marco/error_estandar.h"
 #include "calculo/forma_estudio.h"
+#include "calculo/mensajes_captura.h"
 #include "calculo/numeros.h"
+#include "controles/filtro_teclas.h"
 #include "controles/rejilla.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
-void TFinforma::EtiquetaNiveles(int m)
+void EtiquetaNiveles(Rejilla* stgnivel, int m)
 {
     for (int i = 1; i <= m; ++i)
         stgnivel->FijaCells(i, 0, EtiquetaNivel(i));
 }
 
-void TFinforma::enivelKeyPress(QChar tecla) { TeclaGeneral(enivel, tecla, bnivel); }
-
-void TFinforma::enivelEnter() { CeldasDeBlancosCoinciden(); }
-
-void TFinforma::enivelExit()
+PaginaNiveles::PaginaNiveles(GuiaCaptura& guia, QLineEdit* enivel, QPushButton* bnivel, Rejilla* stgnivel,
+                             QPushButton* botonr, Blancos blancos, Rejilla* stgdatos)
+    : QObject(&guia), guia(guia), enivel(enivel), bnivel(bnivel), stgnivel(stgnivel), botonr(botonr),
+      blancos(blancos), stgdatos(stgdatos)
 {
-    if (CuentaValida(enivel, QString::fromUtf8(MensajeCaptura::FaltaNiveles),
-                     QString::fromUtf8(MensajeCaptura::FueraDeRangoNiveles)))
-        Enfoca(bnivel);
+    new FiltroTeclas(enivel, [this](QChar tecla) { enivelKeyPress(tecla); });
+    ConectaComando(bnivel, &QPushButton::clicked, this, [this] { bnivelClick(); });
+    ConectaComando(botonr, &QPushButton::clicked, this, [this] { botonrClick(); });
+    ConectaTeclasRejilla(stgnivel, this, [this](QChar tecla) { stgnivelKeyPress(tecla); });
 }
 
-void TFinforma::bnivelClick()
+void PaginaNiveles::enivelKeyPress(QChar tecla) { TeclaGeneral(guia, enivel, tecla, bnivel); }
+
+void PaginaNiveles::enivelEnter() { CeldasDeBlancosCoinciden(guia, blancos.eblanco, blancos.stgblanco); }
+
+void PaginaNiveles::enivelExit()
+{
+    if (CuentaValida(guia, enivel, QString::fromUtf8(MensajeCaptura::FaltaNiveles),
+                     QString::fromUtf8(MensajeCaptura::FueraDeRangoNiveles)))
+        guia.Enfoca(bnivel);
+}
+
+void PaginaNiveles::bnivelClick()
 {
     const std::optional<int> m = LeeCuentaEnRango(enivel);
     if (!m)
         return;
     stgnivel->FijaColCount(*m + 1);
-    EtiquetaNiveles(*m);
-    HabilitaRejilla(stgnivel);
+    EtiquetaNiveles(stgnivel, *m);
+    HabilitaRejilla(guia, stgnivel);
 }
 
-void TFinforma::bnivelExit()
+void PaginaNiveles::bnivelExit()
 {
     if (stgnivel->isEnabled())
-        Enfoca(stgnivel);
+        guia.Enfoca(stgnivel);
 }
 
-void TFinforma::stgnivelEnter() { CeldasDeNivelesCoinciden(); }
+void PaginaNiveles::stgnivelEnter() { CeldasDeNivelesCoinciden(guia, enivel, stgnivel); }
 
-void TFinforma::stgnivelKeyPress(QChar tecla)
+void PaginaNiveles::stgnivelKeyPress(QChar tecla)
 {
-    if (!TeclaEnUltimaCelda(stgnivel))
+    if (!TeclaEnUltimaCelda(guia, stgnivel))
         return;
     stgnivel->FijaOpciones(Rejilla::Opciones::TabSaleDeRejilla);
     if (tecla == QChar('\r'))
-        Enfoca(botonr);
+        guia.Enfoca(botonr);
 }
 
-void TFinforma::stgnivelExit()
+void PaginaNiveles::stgnivelExit()
 {
     stgnivel->FijaOpciones(Rejilla::Opciones::TabEntreCeldas);
     stgnivel->FijaCeldaActual(1, 1);
@@ -64,16 +79,16 @@ void TFinforma::stgnivelExit()
             if (celda.isEmpty() || !LeeDecimal(celda)) {
                 Dialogos::Mensaje(celda.isEmpty() ? QStringLiteral("Falta capturar algún dato ")
                                                   : QStringLiteral("Algún dato no es un valor numérico."));
-                RegresaA(stgnivel);
+                guia.RegresaA(stgnivel);
                 return;
             }
         }
     }
-    Enfoca(botonr);
+    guia.Enfoca(botonr);
 }
 
-void TFinforma::botonrClick()
+void PaginaNiveles::botonrClick()
 {
-    emit Momento(Disponibilidad::Momento::botonrClick);
+    guia.Anuncia(Disponibilidad::Momento::botonrClick);
     stgdatos->setEnabled(true);
 }

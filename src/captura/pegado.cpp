@@ -1,6 +1,5 @@
 #include "pegado.h"
 
-#include "finforma.h"
 #include "controles/pegado_rejilla.h"
 #include "controles/rejilla.h"
 
@@ -12,9 +11,9 @@ ClaseCelda ValoresYReplicas(int, int fila) { return fila == 2 ? ClaseCelda::Ente
 
 } // namespace
 
-void PreparaPegado(TFinforma* ventana)
+void PreparaPegado(Rejilla* stgblanco, Rejilla* stgnivel, Rejilla* stgdatos)
 {
-    new PegadoRejilla(ventana->stgblanco, SoloValores);
-    new PegadoRejilla(ventana->stgnivel, ValoresYReplicas);
-    new PegadoRejilla(ventana->stgdatos, SoloValores);
+    new PegadoRejilla(stgblanco, SoloValores);
+    new PegadoRejilla(stgnivel, ValoresYReplicas);
+    new PegadoRejilla(stgdatos, SoloValores);
 }

@@ -2,6 +2,7 @@
 
 #include "calculo/completitud.h"
 #include "finforma.h"
+#include "guia_captura.h"
 
 #include <QLineEdit>
 
@@ -15,5 +16,5 @@ void ValidaCaptura()
         return;
     errorCaptura = 1;
     const bool blancos = falta->cuenta == CuentaCaptura::Blancos;
-    Finforma->Avisa(QString::fromUtf8(falta->mensaje), blancos ? 1 : 2, blancos ? Finforma->eblanco : Finforma->enivel);
+    Finforma->Guia()->Avisa(QString::fromUtf8(falta->mensaje), blancos ? 1 : 2, blancos ? Finforma->eblanco : Finforma->enivel);
 }

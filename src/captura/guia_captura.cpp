@@ -1,0 +1,56 @@
+#include "guia_captura.h"
+
+#include "marco/dialogos.h"
+#include "controles/cuaderno.h"
+#include "controles/rastreador_foco.h"
+
+#include <QWidget>
+
+GuiaCaptura::GuiaCaptura(QWidget* ventana, Cuaderno* hojas, RastreadorFoco* rastreador, QList<QWidget*> controles)
+    : QObject(ventana), ventana(ventana), hojas(hojas), rastreador(rastreador), controles(std::move(controles))
+{
+}
+
+// A field that the program sends the focus to has its text selected, so that
+// typing replaces it, as when the user tabs into it.
+void GuiaCaptura::Enfoca(QWidget* control)
+{
+    if (control->isVisible() && control->isEnabled())
+        rastreador->Enfoca(control);
+}
+
+void GuiaCaptura::MuestraPagina(int pagina, QWidget* control)
+{
+    if (control->isEnabled())
+        rastreador->Enfoca(control);
+    const QWidget* foco = ventana->focusWidget();
+    if (!control->isEnabled() || foco == control || control->isAncestorOf(foco))
+        hojas->setCurrentIndex(pagina);
+}
+
+void GuiaCaptura::RegresaA(QWidget* control) { MuestraPagina(hojas->PaginaDe(control), control); }
+
+void GuiaCaptura::Avisa(const QString& texto, int pagina, QWidget* control)
+{
+    Dialogos::Mensaje(texto);
+    if (pagina >= 0)
+        MuestraPagina(pagina, control);
+    else
+        Enfoca(control);
+}
+
+void GuiaCaptura::PideCambioDePagina(int pagina)
+{
+    if (pagina < 0 || pagina >= hojas->count() || pagina == hojas->currentIndex())
+        return;
+    QWidget* destino = hojas->widget(pagina);
+    for (QWidget* control : controles) {
+        if (hojas->PaginaDe(control) == pagina && control->isEnabled()) {
+            destino = control;
+            break;
+        }
+    }
+    paginaPedida = pagina;
+    MuestraPagina(pagina, destino);
+    paginaPedida = -1;
+}
