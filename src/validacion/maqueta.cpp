@@ -31,28 +31,15 @@ QFont Maqueta::Letra(Fuente fuente)
 {
     // Liberation Sans is installed with the program (fonts-liberation2) and is
     // embedded in the document, so every computer lays it out alike.
+    struct Letra {
+        double puntos;
+        bool negrita;
+    };
+    static constexpr Letra letras[] = {{9, false}, {9, true}, {12, true}, {11, true}, {7.5, false}}; // by Fuente
     QFont letra(QStringLiteral("Liberation Sans"));
     letra.setStyleHint(QFont::SansSerif);
-    switch (fuente) {
-    case Fuente::Texto:
-        letra.setPointSizeF(9);
-        break;
-    case Fuente::Negrita:
-        letra.setPointSizeF(9);
-        letra.setBold(true);
-        break;
-    case Fuente::Seccion:
-        letra.setPointSizeF(12);
-        letra.setBold(true);
-        break;
-    case Fuente::Titulo:
-        letra.setPointSizeF(11);
-        letra.setBold(true);
-        break;
-    case Fuente::Pie:
-        letra.setPointSizeF(7.5);
-        break;
-    }
+    letra.setPointSizeF(letras[int(fuente)].puntos);
+    letra.setBold(letras[int(fuente)].negrita);
     return letra;
 }
 
