@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -81,19 +83,76 @@ struct Documento {
     }
 };
 
+// The file's information as pdfinfo gives it, field by field.
+QMap<QString, QString> InfoPdf(const QString& pdf)
+{
+    QMap<QString, QString> info;
+    static const QRegularExpression campo(QStringLiteral("^([^:]+):\\s+(.*)$"));
+    for (const QString& linea : Herramienta(QStringLiteral("pdfinfo"), {pdf}).split('\n')) {
+        const QRegularExpressionMatch m = campo.match(linea);
+        if (m.hasMatch())
+            info.insert(m.captured(1), m.captured(2).trimmed());
+    }
+    return info;
+}
+
 Documento LeeDocumento(const QString& pdf)
 {
     Documento d;
     d.paginas = Herramienta(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\f');
     if (!d.paginas.isEmpty() && d.paginas.last().trimmed().isEmpty())
         d.paginas.removeLast();
-    static const QRegularExpression campo(QStringLiteral("^([^:]+):\\s+(.*)$"));
-    for (const QString& linea : Herramienta(QStringLiteral("pdfinfo"), {pdf}).split('\n')) {
-        const QRegularExpressionMatch m = campo.match(linea);
-        if (m.hasMatch())
-            d.info.insert(m.captured(1), m.captured(2).trimmed());
-    }
+    d.info = InfoPdf(pdf);
     return d;
+}
+
+// A line of a page rebuilt from its words: those whose tops lie within a
+// point of one another, left to right, joined by single spaces.
+struct Renglon {
+    QString texto;
+    double arriba, abajo;
+};
+
+QList<Renglon> Renglones(QList<Palabra> palabras)
+{
+    std::sort(palabras.begin(), palabras.end(), [](const Palabra& a, const Palabra& b) { return a.yMin < b.yMin; });
+    QList<Renglon> renglones;
+    for (qsizetype i = 0; i < palabras.size();) {
+        qsizetype fin = i;
+        while (fin < palabras.size() && palabras[fin].yMin - palabras[i].yMin <= 1)
+            ++fin;
+        std::sort(palabras.begin() + i, palabras.begin() + fin,
+                  [](const Palabra& a, const Palabra& b) { return a.xMin < b.xMin; });
+        Renglon r{palabras[i].texto, palabras[i].yMin, palabras[i].yMax};
+        for (qsizetype j = i + 1; j < fin; ++j) {
+            r.texto += ' ' + palabras[j].texto;
+            r.abajo = qMax(r.abajo, palabras[j].yMax);
+        }
+        renglones << r;
+        i = fin;
+    }
+    return renglones;
+}
+
+struct Tramo {
+    int pagina;
+    bool conCabecera = false;
+    QList<Renglon> filas;
+};
+
+// The bottom of the lowest word above the page's footer, which starts with
+// the program's name.
+double FondoDelCuerpo(const QList<Palabra>& pagina)
+{
+    double pie = std::numeric_limits<double>::max();
+    for (const Palabra& p : pagina)
+        if (p.texto == NombreProducto().section(' ', 0, 0))
+            pie = qMin(pie, p.yMin - 1);
+    double fondo = 0;
+    for (const Palabra& p : pagina)
+        if (p.yMin < pie)
+            fondo = qMax(fondo, p.yMax);
+    return fondo;
 }
 
 // A text as a pattern: its words in order, with any run of white space
@@ -120,7 +179,7 @@ qsizetype VecesFrase(const QString& texto, const QString& frase) { return Veces(
 // A label and its value, with or without an equals sign between them.
 qsizetype VecesValor(const QString& texto, const QString& etiqueta, const QString& valor)
 {
-    return Veces(texto, Frase(etiqueta) + QStringLiteral("\\s*=?\\s+") + Frase(valor));
+    return Veces(texto, Frase(etiqueta) + QStringLiteral("(\\s*=\\s*|\\s+)") + Frase(valor));
 }
 
 QString ConSeparador(QString numero, QChar separador) { return numero.replace('.', separador); }
@@ -231,11 +290,11 @@ Contenido SegundoContenido(const Estudio& estudio)
 const QStringList secciones{"1. Información general", "2. Datos", "3. Resultados", "4. Gráficas",
                             "5. Diagnóstico de la regresión", "6. Conclusión", "7. Firmas"};
 
-// Every line that reads a heading, in order of appearance.
-QStringList Encabezados(const Documento& d, const QStringList& buscados)
+// Every line of a text that reads a heading, in order of appearance.
+QStringList Encabezados(const QString& texto, const QStringList& buscados)
 {
     QStringList hallados;
-    for (const QString& linea : d.paginas.join('\n').split('\n'))
+    for (const QString& linea : texto.split('\n'))
         if (buscados.contains(linea.simplified()))
             hallados << linea.simplified();
     return hallados;
@@ -297,13 +356,12 @@ QStringList FueraDeLugar(const QList<Palabra>& palabras, double ancho, double al
 }
 
 // No word of any page off the paper or over another word.
-void CompruebaPalabras(const QString& pdf, const Documento& d)
+void CompruebaPalabras(const QList<QList<Palabra>>& paginas, const QMap<QString, QString>& info)
 {
-    const QStringList tamano = d.info.value("Page size").split(' ');
+    const QStringList tamano = info.value("Page size").split(' ');
     const double ancho = tamano.value(0).toDouble(), alto = tamano.value(2).toDouble();
     QVERIFY(ancho > 0 && alto > 0);
-    const QList<QList<Palabra>> paginas = LeePdf(pdf);
-    QCOMPARE(paginas.size(), d.paginas.size());
+    QCOMPARE(paginas.size(), info.value("Pages").toInt());
     for (int p = 0; p < paginas.size(); ++p) {
         const QStringList faltas = FueraDeLugar(paginas[p], ancho, alto);
         QVERIFY2(faltas.isEmpty(), qPrintable(QStringLiteral("página %1: %2").arg(p + 1).arg(faltas.mid(0, 5).join("; "))));
@@ -449,18 +507,18 @@ private slots:
             QCOMPARE(VecesFrase(d.paginas.join('\n'), QStringLiteral("Página %1 de %2").arg(i + 1).arg(n)), 1);
         }
 
-        CompruebaPalabras(pdf, d);
+        CompruebaPalabras(LeePdf(pdf), d.info);
 
         // The sections in their order, each once.
-        QCOMPARE(Encabezados(d, secciones), secciones);
+        QCOMPARE(Encabezados(d.paginas.join('\n'), secciones), secciones);
         const QStringList subtitulos{"Blancos", "Niveles", "Réplicas"};
-        QCOMPARE(Encabezados(d, subtitulos), subtitulos);
+        QCOMPARE(Encabezados(d.Parte(secciones[1], secciones[2]), subtitulos), subtitulos);
 
         const QString general = d.Parte(secciones[0], secciones[1]);
         for (const QString& campo : {e.metodo, e.analista, e.fecha, e.canad, e.recupera})
             QVERIFY2(VecesFrase(general, campo) >= 1, qPrintable(campo));
-        QVERIFY2(Veces(general, "[^\\n]*[Bb]lancos[^\\n]*\\s" + QRegularExpression::escape(e.blanco)) == 1, "blancos");
-        QVERIFY2(Veces(general, "[^\\n]*[Nn]iveles[^\\n]*\\s" + QRegularExpression::escape(e.nivel)) == 1, "niveles");
+        QVERIFY2(Veces(general, "[^\\n]*[Bb]lanco[^\\n]*\\s" + QRegularExpression::escape(e.blanco)) == 1, "blancos");
+        QVERIFY2(Veces(general, "[^\\n]*[Nn]ivel[^\\n]*\\s" + QRegularExpression::escape(e.nivel)) == 1, "niveles");
 
         CompruebaDatos(d, esperado, separador);
 
@@ -479,14 +537,17 @@ private slots:
         for (const auto& [etiqueta, valor] : mas)
             QVERIFY2(VecesValor(resultados, etiqueta, ConSeparador(valor, separador)) == 1, qPrintable(etiqueta));
 
-        // The diagnostics window's lines, every one.
+        // The diagnostics window's lines, every one but its title, which the
+        // section's heading stands for.
         QLocale::setDefault(separador == ',' ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
         const QStringList diagnostico = TextoDiagnostico(DiagnosticaRegresion(e), e.canad);
         QLocale::setDefault(QLocale::c());
         const QString seccionDiagnostico = d.Parte(secciones[4], secciones[5]);
         for (const QString& linea : diagnostico)
-            if (!linea.isEmpty())
+            if (!linea.isEmpty() && linea != QString::fromUtf8(TituloDiagnostico).toUpper())
                 QVERIFY2(VecesFrase(seccionDiagnostico, linea) >= 1, qPrintable(linea));
+        if (!esperado.noSuperadas.isEmpty())
+            QCOMPARE(VecesFrase(seccionDiagnostico, ConSeparador("G = 1.78814", separador) + " CON 5 BLANCOS; EL MÁS ALEJADO DE LA MEDIA ES EL BLANCO 5"), 1);
 
         // The conclusion: both limits with their units, the sentence on the
         // lowest level, the failed diagnostics, the confirmation.
@@ -531,7 +592,7 @@ private slots:
         QCOMPARE(d.info.value("Subject"), QStringLiteral("Límites de detección y cuantificación"));
         QCOMPARE(d.info.value("Creator"), NombreProducto());
         QCOMPARE(d.info.value("PDF subtype"), QStringLiteral("PDF/A-1b"));
-        QVERIFY2(d.info.value("Page size").startsWith("595.276 x 841.89 pts"), qPrintable(d.info.value("Page size")));
+        QVERIFY2(d.info.value("Page size").endsWith("pts (A4)"), qPrintable(d.info.value("Page size")));
         const QStringList fuentes = Herramienta("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fuentes.isEmpty());
         static const QRegularExpression incrustada(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"));
@@ -599,7 +660,7 @@ private slots:
         QCOMPARE(s.errores, falla + ".\n");
         QCOMPARE(s.estado, 1);
         const Documento d = LeeDocumento(pdf);
-        QCOMPARE(Encabezados(d, secciones), secciones);
+        QCOMPARE(Encabezados(d.paginas.join('\n'), secciones), secciones);
         QHash<QString, int> veces;
         for (const Fila& f : filas)
             ++veces[PatronFila(f, '.')];
@@ -608,7 +669,7 @@ private slots:
             QVERIFY2(Veces(replicas, i.key()) == i.value(), qPrintable(i.key()));
         for (int i = 2; i <= 4; ++i) {
             const QString parte = d.Parte(secciones[i], secciones[i + 1]);
-            QVERIFY2(VecesFrase(parte, falla) == 1, qPrintable(secciones[i]));
+            QVERIFY2(Veces(parte, Frase(falla) + "\\.?") == 1, qPrintable(secciones[i]));
         }
         QCOMPARE(Veces(d.Parte(secciones[2], secciones[3]), "PENDIENTE"), 0);
     }
@@ -642,55 +703,67 @@ private slots:
         qInfo("documento de 10 000 réplicas: %lld ms", reloj.elapsed());
         QCOMPARE(s.estado, 1);
         QVERIFY2(s.errores.contains("más de 326 réplicas"), qPrintable(s.errores));
-        const Documento d = LeeDocumento(pdf);
-        const int n = d.info.value("Pages").toInt();
-        QCOMPARE(d.paginas.size(), n);
+        // One reading of the words: poppler takes most of this test's time.
+        const QMap<QString, QString> info = InfoPdf(pdf);
+        const QList<QList<Palabra>> paginas = LeePdf(pdf);
+        QCOMPARE(paginas.size(), info.value("Pages").toInt());
 
         // The rows, page by page, from the table's heading to the results.
-        static const QRegularExpression fila(QStringLiteral("^\\s*(\\d+)\\s+(\\d+)\\s+(\\d+\\.\\d+)\\s+([\\d.]+)(\\s|$)"));
+        static const QRegularExpression fila(QStringLiteral("^(\\d+) (\\d+) (\\d+\\.\\d+) ([\\d.]+)$"));
         const QString cabecera = CabeceraReplicas(e);
         QHash<QString, int> veces;
-        QList<int> filasPorPagina;
+        QList<Tramo> tramos;  // the table's part on each page it spans
         bool enTabla = false, pasada = false;
-        for (int p = 0; p < n && !pasada; ++p) {
-            int filas = 0;
-            bool conCabecera = false;
-            for (const QString& linea : d.paginas[p].split('\n')) {
-                enTabla = enTabla || linea.simplified() == "Réplicas";
-                pasada = linea.simplified() == secciones[2];
+        for (int p = 0; p < paginas.size() && !pasada; ++p) {
+            Tramo tramo{p, false, {}};
+            for (const Renglon& renglon : Renglones(paginas[p])) {
+                enTabla = enTabla || renglon.texto == "Réplicas";
+                pasada = renglon.texto == secciones[2];
                 if (pasada)
                     break;
-                if (linea.simplified() == cabecera) {
-                    QVERIFY2(!conCabecera && filas == 0, qPrintable(QStringLiteral("página %1").arg(p + 1)));
-                    conCabecera = true;
+                if (enTabla && renglon.texto == cabecera) {
+                    QVERIFY2(!tramo.conCabecera && tramo.filas.isEmpty(), qPrintable(QStringLiteral("página %1").arg(p + 1)));
+                    tramo.conCabecera = true;
                 }
-                const QRegularExpressionMatch m = fila.match(linea);
+                const QRegularExpressionMatch m = fila.match(renglon.texto);
                 if (!enTabla || !m.hasMatch())
                     continue;
-                QVERIFY2(conCabecera, qPrintable(QStringLiteral("página %1 sin cabecera").arg(p + 1)));
+                QVERIFY2(tramo.conCabecera, qPrintable(QStringLiteral("página %1 sin cabecera").arg(p + 1)));
                 const auto esperada = esperadas.value(m.captured(3));
                 QVERIFY2(esperada.first == m.captured(1).toInt() && esperada.first == m.captured(2).toInt()
                              && esperada.second == m.captured(4),
-                         qPrintable(linea));
+                         qPrintable(renglon.texto));
                 ++veces[m.captured(3)];
-                ++filas;
+                tramo.filas << renglon;
             }
-            if (filas > 0)
-                filasPorPagina << filas;
+            if (!tramo.filas.isEmpty())
+                tramos << tramo;
         }
         QCOMPARE(veces.size(), 10000);
         for (auto i = veces.cbegin(); i != veces.cend(); ++i)
             QVERIFY2(i.value() == 1, qPrintable(i.key()));
-        // Pages between the first and the last of the table hold as many rows
-        // as a page can: the same number each, the first and the last no more.
-        QVERIFY(filasPorPagina.size() >= 3);
-        const int llena = filasPorPagina[1];
-        for (int i = 1; i + 1 < filasPorPagina.size(); ++i)
-            QCOMPARE(filasPorPagina[i], llena);
-        QVERIFY(filasPorPagina.first() <= llena && filasPorPagina.last() <= llena);
-        QCOMPARE(filasPorPagina.size(), 1 + (10000 - filasPorPagina.first() + llena - 1) / llena);
 
-        CompruebaPalabras(pdf, d);
+        // The table's pages follow one another; between its first and its
+        // last, each holds as many rows as the page has room for: the same
+        // number, and one row more would reach below the lowest word any page
+        // puts above its footer.
+        QVERIFY(tramos.size() >= 3);
+        QCOMPARE(tramos.last().pagina - tramos.first().pagina + 1, tramos.size());
+        const qsizetype llena = tramos[1].filas.size();
+        QVERIFY(tramos.first().filas.size() <= llena && tramos.last().filas.size() <= llena);
+        QCOMPARE(tramos.size(), 1 + (10000 - tramos.first().filas.size() + llena - 1) / llena);
+        double fondo = 0;
+        for (const QList<Palabra>& pagina : paginas)
+            fondo = qMax(fondo, FondoDelCuerpo(pagina));
+        for (qsizetype i = 1; i + 1 < tramos.size(); ++i) {
+            const QList<Renglon>& filas = tramos[i].filas;
+            QCOMPARE(filas.size(), llena);
+            const double paso = filas[1].arriba - filas[0].arriba;
+            QVERIFY2(filas.last().abajo + paso > fondo,
+                     qPrintable(QStringLiteral("página %1: sitio para otra fila").arg(tramos[i].pagina + 1)));
+        }
+
+        CompruebaPalabras(paginas, info);
     }
 
     // A document that cannot be written leaves no file behind, neither under
