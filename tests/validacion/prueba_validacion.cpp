@@ -30,15 +30,15 @@ struct Salida {
     int estado;
 };
 
-// Runs the program with no display, in the C locale, in time zone `zona`, with
-// the moment of issue fixed by SOURCE_DATE_EPOCH.
+// Runs the program with no display, in time zone `zona` and locale `idioma`,
+// with the moment of issue fixed by SOURCE_DATE_EPOCH.
 Salida Corre(const QStringList& argumentos, const QString& zona = QStringLiteral("UTC"),
-             const QString& segundos = epoca)
+             const QString& segundos = epoca, const QString& idioma = QStringLiteral("C"))
 {
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_NUMERIC"})
         entorno.remove(QString::fromLatin1(variable));
-    entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    entorno.insert(QStringLiteral("LC_ALL"), idioma);
     entorno.insert(QStringLiteral("TZ"), zona);
     entorno.insert(QStringLiteral("SOURCE_DATE_EPOCH"), segundos);
     QProcess proceso;
@@ -581,10 +581,22 @@ private slots:
 
     // The information dictionary names the document, its analyst, its subject
     // and the program; the file declares itself PDF/A-1b and embeds its fonts.
+    // The paper is A4, or Letter where the locale measures in inches, with
+    // every word on it.
+    void metadatos_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("papel");
+        QTest::newRow("C") << "C" << "pts (A4)";
+        QTest::newRow("inglés de Estados Unidos") << "en_US.UTF-8" << "pts (letter)";
+    }
+
     void metadatos()
     {
+        QFETCH(QString, idioma);
+        QFETCH(QString, papel);
         const QString pdf = carpeta.filePath(QStringLiteral("metadatos.pdf"));
-        const Salida s = Corre({"--validacion", pdf, Guarda("metadatos.w9b", EjemploTrabajado())});
+        const Salida s = Corre({"--validacion", pdf, Guarda("metadatos.w9b", EjemploTrabajado())}, "UTC", epoca, idioma);
         QCOMPARE(s.estado, 0);
         const Documento d = LeeDocumento(pdf);
         QCOMPARE(d.info.value("Title"), QStringLiteral("Informe de validación del método: Plomo por absorción atómica"));
@@ -592,7 +604,8 @@ private slots:
         QCOMPARE(d.info.value("Subject"), QStringLiteral("Límites de detección y cuantificación"));
         QCOMPARE(d.info.value("Creator"), NombreProducto());
         QCOMPARE(d.info.value("PDF subtype"), QStringLiteral("PDF/A-1b"));
-        QVERIFY2(d.info.value("Page size").endsWith("pts (A4)"), qPrintable(d.info.value("Page size")));
+        QVERIFY2(d.info.value("Page size").endsWith(papel), qPrintable(d.info.value("Page size")));
+        CompruebaPalabras(LeePdf(pdf), d.info);
         const QStringList fuentes = Herramienta("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fuentes.isEmpty());
         static const QRegularExpression incrustada(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"));
@@ -644,6 +657,12 @@ private slots:
                 filas << Fila{QString::number(nivel), QString::number(nivel), texto,
                               recuperacion[2 * (nivel - 1) + (j % 2 ? 0 : 1)], ""};
             }
+        // Typed with a comma, read with a point: no value converts.
+        QList<Fila> comas;
+        for (const QString& dato : EjemploTrabajado(',').datos)
+            comas << Fila{QString::number(comas.size() / 3 + 1), QString::number(comas.size() / 3 + 1), dato, "", ""};
+        QTest::newRow("valor que no se convierte") << Guarda("comas.w9b", EjemploTrabajado(',')) << comas
+                                                   << "'0,10' is not a valid floating point value";
         QTest::newRow("327 réplicas") << Guarda("replicas327.w9b", EstudioReplicado({109, 109, 109})) << filas
                                       << "El estudio tiene más de 326 réplicas; la tabla t de Student no tiene valor "
                                          "para N − 2 = 325 grados de libertad";
