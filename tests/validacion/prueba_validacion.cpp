@@ -55,8 +55,10 @@ QString Herramienta(const QString& programa, const QStringList& argumentos)
 {
     QProcess proceso;
     proceso.start(programa, argumentos);
-    if (!proceso.waitForFinished(60000) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
+    if (!proceso.waitForFinished(60000) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0) {
+        qWarning("%s %s no terminó bien", qPrintable(programa), qPrintable(argumentos.join(' ')));
         return QString();
+    }
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
@@ -66,8 +68,8 @@ struct Documento {
     QStringList paginas;
     QMap<QString, QString> info;
 
-    // The lines after the line that reads `desde` up to the line that reads
-    // `hasta` (the end when empty), each of those read with its spaces collapsed.
+    // The lines between the line that reads `desde` and the next that reads
+    // `hasta` (or the end when empty), lines compared with their spaces collapsed.
     QString Parte(const QString& desde, const QString& hasta = QString()) const
     {
         QStringList parte;
