@@ -50,7 +50,7 @@ void GuiaCaptura::PideCambioDePagina(int pagina)
             break;
         }
     }
-    paginaPedida = pagina;
+    paginaElegida = pagina;
     MuestraPagina(pagina, destino);
-    paginaPedida = -1;
+    paginaElegida = -1;
 }

@@ -33,7 +33,7 @@ public:
     // that can take the focus gets it, unless an exit check keeps the focus.
     void PideCambioDePagina(int pagina);
     // The page the user asked for while it is being shown, or -1.
-    int PaginaPedida() const { return paginaPedida; }
+    int PaginaElegida() const { return paginaElegida; }
 
     void MarcaModificado() { emit Modificado(); }
     void Anuncia(Disponibilidad::Momento momento) { emit Momento(momento); }
@@ -47,5 +47,5 @@ private:
     Cuaderno* hojas;
     RastreadorFoco* rastreador;
     QList<QWidget*> controles;
-    int paginaPedida = -1;
+    int paginaElegida = -1;
 };

@@ -99,7 +99,7 @@ void PaginaDatos::stgdatosExit()
             break;
         }
     }
-    const int pedida = guia.PaginaPedida();
-    if (pedida < 0 || pedida == 3)
+    const int elegida = guia.PaginaElegida();
+    if (elegida < 0 || elegida == 3)
         guia.MuestraPagina(3, stgdatos);
 }
