@@ -57,20 +57,26 @@ void PonFila(Maqueta& m, const QList<Columna>& columnas, const Celdas& c, Fuente
 
 } // namespace
 
-void Parrafo(Maqueta& maqueta, const QString& texto, Fuente fuente, double sangria)
+QStringList LineasParrafo(const Maqueta& maqueta, const QString& texto, Fuente fuente, double sangria, double colgante)
+{
+    return maqueta.Parte(texto, fuente, maqueta.Cuerpo().width() - sangria - colgante);
+}
+
+void Parrafo(Maqueta& maqueta, const QString& texto, Fuente fuente, double sangria, double colgante)
 {
     const double alto = maqueta.AltoLinea(fuente);
     const QRectF& cuerpo = maqueta.Cuerpo();
-    for (const QString& linea : maqueta.Parte(texto, fuente, cuerpo.width() - sangria)) {
-        const double arriba = maqueta.Reserva(alto);
-        maqueta.Texto(QRectF(cuerpo.left() + sangria, arriba, cuerpo.width() - sangria, alto), linea, fuente);
+    const QStringList lineas = LineasParrafo(maqueta, texto, fuente, sangria, colgante);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const double x = cuerpo.left() + sangria + (i > 0 ? colgante : 0);
+        maqueta.Texto(QRectF(x, maqueta.Reserva(alto), cuerpo.right() - x, alto), lineas[i], fuente);
     }
 }
 
 void Encabezado(Maqueta& maqueta, const QString& texto, Fuente fuente, double siguiente)
 {
     const double alto = maqueta.AltoLinea(fuente);
-    maqueta.Asegura(alto * maqueta.Parte(texto, fuente, maqueta.Cuerpo().width()).size() + siguiente);
+    maqueta.Asegura(alto * LineasParrafo(maqueta, texto, fuente).size() + siguiente);
     Parrafo(maqueta, texto, fuente);
 }
 

@@ -77,12 +77,14 @@ void Datos(Maqueta& m, const Estudio& e, const CalculoValidacion& c)
           e.datos.size(), [&](qsizetype i) { return FilaReplica(e, c, i, separador); });
 }
 
-// The lines of a core text, empty lines as a little space. With `cabezas`, a
-// line that follows an empty one heads its block, in bold, and keeps its block
-// on one page when the block fits on one.
+// The lines of a core text, empty lines as a little space, a line too long
+// for the page continued further in. With `cabezas`, a line that follows an
+// empty one heads its block, in bold, and keeps its block on one page when
+// the block fits on one.
 void Lineas(Maqueta& m, const QStringList& lineas, bool cabezas)
 {
     const double alto = m.AltoLinea(Fuente::Texto);
+    const double colgante = 1.5 * alto;
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         if (lineas[i].isEmpty()) {
             m.Espacia(0.5 * alto);
@@ -92,10 +94,10 @@ void Lineas(Maqueta& m, const QStringList& lineas, bool cabezas)
         if (cabeza) {
             qsizetype renglones = 0;
             for (qsizetype k = i; k < lineas.size() && !lineas[k].isEmpty(); ++k)
-                renglones += m.Parte(lineas[k], k == i ? Fuente::Negrita : Fuente::Texto, m.Cuerpo().width()).size();
+                renglones += LineasParrafo(m, lineas[k], k == i ? Fuente::Negrita : Fuente::Texto, 0, colgante).size();
             m.Asegura(std::min(double(renglones) * alto, m.Cuerpo().height()));
         }
-        Parrafo(m, lineas[i], cabeza ? Fuente::Negrita : Fuente::Texto);
+        Parrafo(m, lineas[i], cabeza ? Fuente::Negrita : Fuente::Texto, 0, colgante);
     }
 }
 
