@@ -164,8 +164,7 @@ private slots:
         QVERIFY(imprimir);
         QCOMPARE(imprimir->actions().constLast(), informe);
         QCOMPARE(informe->text(), QStringLiteral("Informe de &validación..."));
-        QCOMPARE(informe->statusTip(),
-                 QStringLiteral("Escribe en PDF el informe de validación del estudio, para revisarlo y firmarlo"));
+        QCOMPARE(informe->statusTip(), QStringLiteral("Escribe el informe de validación en un PDF"));
         QCOMPARE(informe->property("contextoAyuda").toInt(), 15);
         QVERIFY(informe->shortcut().isEmpty());
         // Its access key is its own among the items of the submenu.
