@@ -1,5 +1,7 @@
 #include "bloques.h"
 
+#include <cmath>
+
 namespace {
 
 // Space inside a table cell, around its text, as part of a line's height.
@@ -25,6 +27,22 @@ Celdas ParteCeldas(const Maqueta& m, const QList<Columna>& columnas, const QStri
 double AltoFila(const Maqueta& m, const Celdas& c, Fuente fuente)
 {
     return (c.alto + 2 * RellenoCelda) * m.AltoLinea(fuente);
+}
+
+// Lines `desde` to `desde + cuantas` of every cell of a row.
+Celdas Trozo(const Celdas& c, int desde, int cuantas)
+{
+    Celdas t;
+    for (const QStringList& lineas : c.lineas)
+        t.lineas << lineas.mid(desde, cuantas);
+    t.alto = std::min(cuantas, c.alto - desde);
+    return t;
+}
+
+// How many lines of a row fit in what is left of the page.
+int LineasQueCaben(const Maqueta& m, Fuente fuente)
+{
+    return int(std::floor(m.Quedan() / m.AltoLinea(fuente) - 2 * RellenoCelda + 1e-9));
 }
 
 // Places a row whose room has been checked: its cells' lines, and a rule below.
@@ -53,6 +71,22 @@ void PonFila(Maqueta& m, const QList<Columna>& columnas, const Celdas& c, Fuente
         x += w;
     }
     m.Linea(m.Cuerpo().left(), m.Cuerpo().left() + ancho, arriba + alto);
+}
+
+// A row taller than what is left of the page, cut between its lines: as many
+// as fit here, the rest on the next pages under the header row again.
+void PonFilaPartida(Maqueta& m, const QList<Columna>& columnas, const Celdas& c, const Celdas& cabecera)
+{
+    for (int desde = 0; desde < c.alto;) {
+        const int caben = std::min(LineasQueCaben(m, Fuente::Texto), c.alto - desde);
+        if (caben < 1) {
+            m.NuevaPagina();
+            PonFila(m, columnas, cabecera, Fuente::Negrita, true);
+            continue;
+        }
+        PonFila(m, columnas, Trozo(c, desde, caben), Fuente::Texto, false);
+        desde += caben;
+    }
 }
 
 } // namespace
@@ -88,13 +122,19 @@ void Tabla(Maqueta& maqueta, const QList<Columna>& columnas, qsizetype filas,
         titulos << c.titulo;
     const Celdas cabecera = ParteCeldas(maqueta, columnas, titulos, Fuente::Negrita);
     const double altoCabecera = AltoFila(maqueta, cabecera, Fuente::Negrita);
+    const double altoUnaLinea = (1 + 2 * RellenoCelda) * maqueta.AltoLinea(Fuente::Texto);
     for (qsizetype i = 0; i < filas; ++i) {
         const Celdas celdas = ParteCeldas(maqueta, columnas, fila(i), Fuente::Texto);
         const double alto = AltoFila(maqueta, celdas, Fuente::Texto);
-        if (i == 0 || alto > maqueta.Quedan()) {
-            maqueta.Asegura(i == 0 ? altoCabecera + alto : maqueta.Cuerpo().height());
+        // A row that no page holds whole starts where it is, and is cut.
+        const bool entera = altoCabecera + alto <= maqueta.Cuerpo().height();
+        if (i == 0 || (entera && alto > maqueta.Quedan())) {
+            maqueta.Asegura(i == 0 ? altoCabecera + (entera ? alto : altoUnaLinea) : maqueta.Cuerpo().height());
             PonFila(maqueta, columnas, cabecera, Fuente::Negrita, true);
         }
-        PonFila(maqueta, columnas, celdas, Fuente::Texto, false);
+        if (alto <= maqueta.Quedan())
+            PonFila(maqueta, columnas, celdas, Fuente::Texto, false);
+        else
+            PonFilaPartida(maqueta, columnas, celdas, cabecera);
     }
 }

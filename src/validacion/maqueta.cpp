@@ -6,16 +6,26 @@ namespace {
 
 constexpr Fuente fuentes[] = {Fuente::Texto, Fuente::Negrita, Fuente::Seccion, Fuente::Titulo, Fuente::Pie};
 
-// Breaks a word wider than the line at the last character that fits.
+// Breaks a word wider than the line where the next character would not fit,
+// leaving the last piece in `vocablo`. The characters' widths are summed as it
+// goes, so that a word of any length is read once; each piece is then measured
+// whole, kerning and all.
 void ParteVocablo(QString& vocablo, const QFontMetricsF& m, double ancho, QStringList& lineas)
 {
-    while (m.horizontalAdvance(vocablo) > ancho && vocablo.size() > 1) {
-        qsizetype cabe = 1;
-        while (cabe < vocablo.size() && m.horizontalAdvance(vocablo.left(cabe + 1)) <= ancho)
-            ++cabe;
-        lineas << vocablo.left(cabe);
-        vocablo = vocablo.mid(cabe);
+    qsizetype desde = 0;
+    for (;;) {
+        qsizetype fin = desde;
+        for (double suma = 0; fin < vocablo.size() && suma + m.horizontalAdvance(vocablo[fin]) <= ancho; ++fin)
+            suma += m.horizontalAdvance(vocablo[fin]);
+        while (fin - desde > 1 && m.horizontalAdvance(vocablo.mid(desde, fin - desde)) > ancho)
+            --fin;
+        if (fin >= vocablo.size())
+            break;
+        fin = std::max(fin, desde + 1);
+        lineas << vocablo.mid(desde, fin - desde);
+        desde = fin;
     }
+    vocablo = vocablo.mid(desde);
 }
 
 } // namespace

@@ -26,12 +26,18 @@ double AltoPie(const QPaintDevice* d) { return LineasPie * AltoLinea(Fuente::Pie
 
 double Punto(const QPaintDevice* d) { return d->logicalDpiY() / 72.0; }
 
+// More characters than any line of the paper holds, however narrow.
+constexpr qsizetype LargoMaximo = 2000;
+
 // Writes a text within its box, shortened with an ellipsis when it is wider,
-// so that no text of the header or footer runs into another.
+// so that no text of the header or footer runs into another. A text longer
+// than any line is cut first, so that a page costs the same whatever a
+// study's file holds.
 void Escribe(QPainter& p, const QRectF& caja, const QString& texto, Fuente f, Qt::Alignment alineacion)
 {
     p.setFont(Maqueta::Letra(f));
-    const QString cabe = QFontMetricsF(p.font(), p.device()).elidedText(texto, Qt::ElideMiddle, caja.width());
+    const QString cabe =
+        QFontMetricsF(p.font(), p.device()).elidedText(texto.left(LargoMaximo), Qt::ElideMiddle, caja.width());
     p.drawText(caja, int(alineacion | Qt::AlignTop), cabe);
 }
 

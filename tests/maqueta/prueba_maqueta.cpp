@@ -123,6 +123,30 @@ private slots:
         QCOMPARE(valores, esperados);
     }
 
+    // A row taller than a page, as a file's long text makes it: cut between
+    // its lines, the header row again on every page, each word once and
+    // nothing below the body; the rows after it go on as usual.
+    void filaMasAltaQueUnaPagina()
+    {
+        Maqueta m(QRectF(0, 0, 3000, 3000), pdf);
+        QStringList palabras;
+        for (int i = 1; i <= 400; ++i)
+            palabras << QStringLiteral("p%1").arg(i);
+        Tabla(m, {{"Nivel", 0.3}, {"Valor", 0.7}}, 3, [&](qsizetype i) {
+            return QStringList{QString::number(i + 1), i == 1 ? palabras.join(' ') : QStringLiteral("corto")};
+        });
+        QVERIFY(m.Paginas().size() > 2);
+        QStringList leidas;
+        for (const PaginaMaqueta& pagina : m.Paginas()) {
+            QCOMPARE(Textos(pagina).mid(0, 2), (QStringList{"Nivel", "Valor"}));
+            for (const QString& t : Textos(pagina).mid(2))
+                leidas << t.split(' ');
+            for (const Elemento& e : pagina)
+                QVERIFY(e.caja.bottom() <= m.Cuerpo().bottom() + 1e-6);
+        }
+        QCOMPARE(leidas, (QStringList{"1", "corto", "2"} << palabras << QStringList{"3", "corto"}));
+    }
+
     // Lines broken at spaces, a word wider than the line broken inside it,
     // and none wider than the line.
     void parte()
