@@ -190,9 +190,9 @@ QStringList MensajesDeLaLineaDeComandos()
     return mensajes;
 }
 
-// The validation document's messages, from one run of its command: a
-// calculation that stopped, the offer to open the document, and a desktop
-// that has no viewer for it (a handler it cannot call).
+// The validation document's messages: a calculation that stopped, the offer
+// to open the document, a desktop that has no viewer for it (a handler it
+// cannot call), and the study's own file refused as the document's name.
 QStringList MensajesDelInformeDeValidacion(const QTemporaryDir& dir)
 {
     TMainForm* ventana = NuevaVentanaPrincipal();
@@ -203,8 +203,13 @@ QStringList MensajesDelInformeDeValidacion(const QTemporaryDir& dir)
     guion->respuestas << dir.filePath("validacion.pdf") << "si";
     ventana->Accion("mnuvalidacion")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    // The first is the save dialog's name.
-    const QStringList mensajes = guion->Textos().mid(1);
+    guion->respuestas << dir.filePath("validacion.w9b") << dir.filePath("validacion.w9b");
+    ventana->Accion("FileSaveAsItem")->trigger();
+    ventana->Accion("mnuvalidacion")->trigger();
+    QStringList mensajes;
+    for (const Dialogos::Peticion& p : guion->mostrados)
+        if (p.tipo != Dialogos::Tipo::Guardar)
+            mensajes << p.texto;
     CierraSinGuardar(ventana, guion);
     return mensajes;
 }
@@ -312,7 +317,7 @@ private slots:
     {
         mensajes << MensajesDeCaptura() << MensajesDelNucleo(dir) << MensajesDeLaLineaDeComandos() << MensajesDePegado();
         const QStringList validacion = MensajesDelInformeDeValidacion(dir);
-        QCOMPARE(validacion.size(), 3);
+        QCOMPARE(validacion.size(), 4);
         mensajes << validacion;
         const QList<std::function<void(CapturaEnVentana&)>> escenas{
             [](CapturaEnVentana& c) { c.Blancos({"1", "2", "", "4", "5"}); },

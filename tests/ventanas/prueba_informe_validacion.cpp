@@ -339,6 +339,39 @@ private slots:
         QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
     }
 
+    // The study's own file is not a name the document may take, whichever
+    // way it is written: the saved study stays.
+    void noReemplazaElEstudio()
+    {
+        const QString estudio = AbreCopiaDelEjemplo(QStringLiteral("propio.w9b"));
+        const QStringList nombres{estudio, Ruta("./propio.w9b")};
+        for (const QString& nombre : nombres) {
+            guion->respuestas << nombre;
+            Informe();
+            QCOMPARE(guion->mostrados.constLast().tipo, Dialogos::Tipo::Error);
+            QCOMPARE(guion->UltimoTexto(),
+                     "El informe de validación no puede reemplazar el archivo del estudio «" + nombre + "».");
+        }
+        QCOMPARE(guion->mostrados.size(), 4);
+        QCOMPARE(Bytes(estudio), Bytes(ejemplo));
+    }
+
+    // With the data-entry window closed by its close box while a results
+    // window stays, the command is still on, as Lasser is, and reads nothing.
+    void sinVentanaDeCapturaNoHaceNada()
+    {
+        NuevoEjemploTrabajado(ventana);
+        ventana->Accion("mnudunet")->trigger();
+        guion->respuestas << "no";
+        Finforma->close();
+        QVERIFY(!Finforma);
+        QVERIFY(Activo("PrintLasser"));
+        QVERIFY(Activo("mnuvalidacion"));
+        guion->mostrados.clear();
+        Informe();
+        QCOMPARE(guion->mostrados.size(), 0);
+    }
+
     // A value that does not convert stops the calculation, not the document:
     // it is written, the fault is told, and then it is offered.
     void unCalculoQueSeDetiene()
