@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,14 @@ QString InfoPdf(const QString& ruta)
     if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitStatus() != QProcess::NormalExit || pdfinfo.exitCode() != 0)
         return {};
     return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+// The text of a PDF, as pdftotext reads it.
+QString TextoPdf(const QString& ruta)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")});
+    return pdftotext.waitForFinished(30000) ? QString::fromUtf8(pdftotext.readAllStandardOutput()) : QString();
 }
 
 // Runs an action on the modal dialog the program shows next, while it waits
@@ -273,6 +282,35 @@ private slots:
         QCOMPARE(programa.exitCode(), 0);
         QVERIFY(Bytes(Ruta("ventana.pdf")).startsWith("%PDF-"));
         QVERIFY(Bytes(Ruta("ventana.pdf")) == Bytes(Ruta("orden.pdf")));
+    }
+
+    // The footer names the file and its digest only while the window's study
+    // is the file's: never for a study never saved, nor once it is changed.
+    void elPieDiceDeQueEstudioSale()
+    {
+        NuevoEjemploTrabajado(ventana);
+        ventana->FijaEstado("Modificado");
+        guion->respuestas << Ruta("nunca.pdf") << "no";
+        Informe();
+        QVERIFY(TextoPdf(Ruta("nunca.pdf")).contains(QStringLiteral("Estudio: estudio sin guardar")));
+        QVERIFY(!TextoPdf(Ruta("nunca.pdf")).contains(QStringLiteral("SHA-256")));
+
+        guion->respuestas << Ruta("guardado.w9b") << Ruta("guardado.pdf") << "no";
+        ventana->Accion("FileSaveAsItem")->trigger();
+        QCOMPARE(ventana->Estado(), QString());
+        Informe();
+        const QString sha = QString::fromLatin1(
+            QCryptographicHash::hash(Bytes(Ruta("guardado.w9b")), QCryptographicHash::Sha256).toHex());
+        const QString guardado = TextoPdf(Ruta("guardado.pdf"));
+        QVERIFY2(guardado.contains(QStringLiteral("Estudio: guardado.w9b")), qPrintable(guardado));
+        QVERIFY2(guardado.contains("SHA-256: " + sha), qPrintable(guardado));
+
+        Finforma->emetodo->setFocus();
+        Teclea("x");
+        QCOMPARE(ventana->Estado(), QStringLiteral("Modificado"));
+        guion->respuestas << Ruta("cambiado.pdf") << "no";
+        Informe();
+        QVERIFY(TextoPdf(Ruta("cambiado.pdf")).contains(QStringLiteral("Estudio: estudio sin guardar")));
     }
 
     // The check refuses as it does for Guardar: its message, the page at
