@@ -4,6 +4,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <optional>
 
 namespace {
 
@@ -80,11 +81,14 @@ void PintaPie(QPainter& p, const QRectF& area, const MarcoValidacion& m)
                 Fuente::Pie, Qt::AlignLeft);
 }
 
-void PintaElemento(QPainter& p, const Elemento& e)
+// The painter's font is changed only when a text needs another.
+void PintaElemento(QPainter& p, const Elemento& e, std::optional<Fuente>& fuente)
 {
     switch (e.tipo) {
     case Elemento::Tipo::Texto:
-        p.setFont(Maqueta::Letra(e.fuente));
+        if (fuente != e.fuente)
+            p.setFont(Maqueta::Letra(e.fuente));
+        fuente = e.fuente;
         p.drawText(e.caja, int(e.alineacion | Qt::AlignTop), e.texto);
         break;
     case Elemento::Tipo::Linea:
@@ -116,7 +120,8 @@ void PintaPaginas(QPainter& pintor, QPagedPaintDevice& dispositivo, const QRectF
         pintor.setPen(QPen(Qt::black, 0.5 * Punto(&dispositivo)));
         PintaCabecera(pintor, area, marco, int(i) + 1, int(paginas.size()));
         PintaPie(pintor, area, marco);
+        std::optional<Fuente> fuente; // the header and footer have set theirs
         for (const Elemento& e : paginas[i])
-            PintaElemento(pintor, e);
+            PintaElemento(pintor, e, fuente);
     }
 }
