@@ -6,7 +6,6 @@
 #include "marco/modificado.h"
 #include "calculo/forma_estudio.h"
 #include "calculo/numeros.h"
-#include "controles/limite_tecleo.h"
 #include "controles/rastreador_foco.h"
 #include "controles/rejilla.h"
 #include "guia_captura.h"
@@ -15,13 +14,11 @@
 #include "pagina_general.h"
 #include "pagina_niveles.h"
 #include "pegado.h"
-#include "validador_archivo.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,49 +26,6 @@
 QPointer<TFinforma> Finforma;
 
 namespace {
-
-QLabel* NuevaEtiqueta(QWidget* pagina, const char* nombre, const QString& texto, int x, int y,
-                      QWidget* destino = nullptr)
-{
-    auto* etiqueta = new QLabel(texto, pagina);
-    etiqueta->setObjectName(nombre);
-    etiqueta->move(x, y);
-    if (destino)
-        etiqueta->setBuddy(destino);
-    return etiqueta;
-}
-
-QLineEdit* NuevoEdit(QWidget* pagina, const char* nombre, const QString& texto, int largo, QRect lugar)
-{
-    auto* edit = new QLineEdit(texto, pagina);
-    edit->setValidator(new ValidadorArchivo(edit));
-    edit->setObjectName(nombre);
-    new LimiteTecleo(edit, largo);
-    edit->setGeometry(lugar);
-    return edit;
-}
-
-QPushButton* NuevoBoton(QWidget* pagina, const char* nombre, const QString& texto, QRect lugar)
-{
-    auto* boton = new QPushButton(texto, pagina);
-    boton->setObjectName(nombre);
-    boton->setGeometry(lugar);
-    boton->setAutoDefault(false);
-    return boton;
-}
-
-// A grid has no label beside it: a screen reader hears the name given here.
-Rejilla* NuevaRejilla(QWidget* pagina, const char* nombre, const QString& nombreAccesible, int columnas, int filas,
-                      int ancho, QRect lugar)
-{
-    auto* rejilla = new Rejilla(columnas, filas, ancho, pagina);
-    rejilla->FijaValidador(new ValidadorArchivo(rejilla));
-    rejilla->setObjectName(nombre);
-    rejilla->setAccessibleName(nombreAccesible);
-    rejilla->setGeometry(lugar);
-    rejilla->setEnabled(false);
-    return rejilla;
-}
 
 QStringList Columna(const Rejilla* rejilla, int columna)
 {
@@ -98,26 +52,8 @@ TFinforma::TFinforma(QWidget* padre)
     setWindowTitle(QStringLiteral("Nuevo"));
     setProperty("contextoAyuda", 2);
 
-    Thojas = new Cuaderno;
-    Thojas->setObjectName("Thojas");
-    Thojas->setAccessibleName(QStringLiteral("Hojas del estudio"));
-    // In the window first, so that every label sizes itself in the window's font.
-    setWidget(Thojas);
-    QFont fuenteHojas(QStringLiteral("MS Sans Serif"));
-    fuenteHojas.setPixelSize(11);
-    fuenteHojas.setBold(false);
-    Thojas->tabBar()->setFont(fuenteHojas);
-    const QString titulos[] = {QStringLiteral("Información General"), QStringLiteral("Información de los blancos"),
-                               QStringLiteral("Información de niveles"), QStringLiteral("Captura de Datos")};
-    QWidget* paginas[4];
-    for (int i = 0; i < 4; ++i) {
-        paginas[i] = new QWidget;
-        Thojas->addTab(paginas[i], titulos[i]);
-    }
-    CreaPaginaGeneral(paginas[0]);
-    CreaPaginaBlancos(paginas[1]);
-    CreaPaginaNiveles(paginas[2]);
-    CreaPaginaDatos(paginas[3]);
+    CreaControles(this, *this);
+    ConectaComando(pmnudunet, &QAction::triggered, this, [this] { pmnudunetClick(); });
     Thojas->setCurrentIndex(3);
     resize(629, 368);
 
@@ -133,61 +69,6 @@ TFinforma::TFinforma(QWidget* padre)
     ComponePaginas();
     PreparaPegado(stgblanco, stgnivel, stgdatos);
     FormCreate();
-}
-
-void TFinforma::CreaPaginaGeneral(QWidget* pagina)
-{
-    emetodo = NuevoEdit(pagina, "emetodo", QString(), 60, {16, 34, 577, 24});
-    eanalista = NuevoEdit(pagina, "eanalista", QString(), 60, {16, 91, 577, 24});
-    efecha = NuevoEdit(pagina, "efecha", QString(), 20, {16, 156, 230, 24});
-    ecanad = NuevoEdit(pagina, "ecanad", QString(), 5, {88, 224, 113, 24});
-    erecupera = NuevoEdit(pagina, "erecupera", QString(), 5, {384, 224, 113, 24});
-    NuevaEtiqueta(pagina, "Lmetodo", QStringLiteral("Nombre del &método:"), 16, 14, emetodo);
-    NuevaEtiqueta(pagina, "Lanalista", QStringLiteral("Nombre del A&nalista:"), 16, 71, eanalista);
-    NuevaEtiqueta(pagina, "Lfecha", QStringLiteral("&Fecha:"), 16, 136, efecha);
-    NuevaEtiqueta(pagina, "Lucad", QStringLiteral("&Unidades de la cantidad adicionada:"), 16, 204, ecanad);
-    NuevaEtiqueta(pagina, "Lpmed", QStringLiteral("Unidades de la cantidad &recuperada:"), 320, 204, erecupera);
-}
-
-void TFinforma::CreaPaginaBlancos(QWidget* pagina)
-{
-    eblanco = NuevoEdit(pagina, "eblanco", QStringLiteral("5"), 2, {16, 114, 33, 24});
-    // The label names the field for a screen reader; it has no access key.
-    NuevaEtiqueta(pagina, "Lcondicion", QStringLiteral("Número de determinaciones del blanco:"), 16, 78, eblanco);
-    boton1 = NuevoBoton(pagina, "boton1", QStringLiteral("Aceptar número de blancos"), {72, 112, 209, 33});
-    stgblanco = NuevaRejilla(pagina, "stgblanco", QStringLiteral("Determinaciones del blanco"), 2, 6, 100,
-                             {312, 24, 225, 153});
-}
-
-void TFinforma::CreaPaginaNiveles(QWidget* pagina)
-{
-    enivel = NuevoEdit(pagina, "enivel", QStringLiteral("3"), 2, {16, 62, 33, 24});
-    NuevaEtiqueta(pagina, "lnivel", QStringLiteral("Número de niveles de cantidad adicionada:"), 16, 22, enivel);
-    bnivel = NuevoBoton(pagina, "bnivel", QStringLiteral("Aceptar niveles"), {192, 59, 177, 33});
-    stgnivel = NuevaRejilla(pagina, "stgnivel", QStringLiteral("Niveles de cantidad adicionada"), 4, 3, 100,
-                            {16, 108, 545, 101});
-    botonr = NuevoBoton(pagina, "botonr", QStringLiteral("Aceptar replicas por nivel"), {200, 219, 177, 33});
-}
-
-void TFinforma::CreaPaginaDatos(QWidget* pagina)
-{
-    stgdatos = NuevaRejilla(pagina, "stgdatos", QStringLiteral("Cantidades recuperadas"), 2, 10, 110,
-                            {136, 16, 273, 260});
-    const QString hint = QStringLiteral("opciones botón derecho");
-    stgdatos->setToolTip(hint);
-    stgdatos->setStatusTip(hint);
-    stgdatos->setAccessibleDescription(hint);
-    pmenu = new QMenu(stgdatos);
-    pmenu->setObjectName("pmenu");
-    pmnudunet = pmenu->addAction(QStringLiteral("&Detección y Cuantificación"));
-    pmnudunet->setObjectName("pmnudunet");
-    pmnudunet->setToolTip(QStringLiteral("Cálculos"));
-    pmnudunet->setStatusTip(QStringLiteral("Límite de detección y cuantificación del método"));
-    pmnudunet->setEnabled(false);
-    ConectaComando(pmnudunet, &QAction::triggered, this, [this] { pmnudunetClick(); });
-    stgdatos->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(stgdatos, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& punto) { pmenu->popup(stgdatos->viewport()->mapToGlobal(punto)); });
 }
 
 // The controls go while the window is still whole: the focus changes and

@@ -3,6 +3,7 @@
 #include "marco/ventana_hija.h"
 #include "controles/cuaderno.h"
 #include "calculo/estudio.h"
+#include "disposicion_finforma.h"
 
 #include <QHash>
 #include <QPointer>
@@ -10,15 +11,11 @@
 
 class GuiaCaptura;
 class PaginaGeneral;
-class QAction;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class Rejilla;
 class RastreadorFoco;
 
-// The data-entry window: the open study lives in its edits and grids.
-class TFinforma : public VentanaHija {
+// The data-entry window: the open study lives in its edits and grids, which
+// it holds under the names of the window's design.
+class TFinforma : public VentanaHija, public ControlesFinforma {
     Q_OBJECT
 public:
     explicit TFinforma(QWidget* padre = nullptr);
@@ -58,35 +55,10 @@ signals:
     // The popup item: the frame runs its calculation command.
     void PideCalcular();
 
-public:
-
-    // Controls, named as in the window's design.
-    Cuaderno* Thojas = nullptr;
-    QLineEdit* emetodo = nullptr;
-    QLineEdit* eanalista = nullptr;
-    QLineEdit* efecha = nullptr;
-    QLineEdit* ecanad = nullptr;
-    QLineEdit* erecupera = nullptr;
-    QLineEdit* eblanco = nullptr;
-    QPushButton* boton1 = nullptr;
-    Rejilla* stgblanco = nullptr;
-    QLineEdit* enivel = nullptr;
-    QPushButton* bnivel = nullptr;
-    Rejilla* stgnivel = nullptr;
-    QPushButton* botonr = nullptr;
-    Rejilla* stgdatos = nullptr;
-    QMenu* pmenu = nullptr;
-    QAction* pmnudunet = nullptr;
-
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    // The controls of each page, where the window's design places them.
-    void CreaPaginaGeneral(QWidget* pagina);
-    void CreaPaginaBlancos(QWidget* pagina);
-    void CreaPaginaNiveles(QWidget* pagina);
-    void CreaPaginaDatos(QWidget* pagina);
     // The pages' handlers, each given the controls it works on.
     void ComponePaginas();
     void FormCreate();
