@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -106,6 +107,31 @@ Documento LeeDocumento(const QString& pdf)
         d.paginas.removeLast();
     d.info = InfoPdf(pdf);
     return d;
+}
+
+// The XMP metadata's title, author, subject and creating program, under the
+// names of the information dictionary; empty when it is not well-formed XML.
+QMap<QString, QString> Xmp(const QString& pdf)
+{
+    const QMap<QString, QString> nombres{
+        {"title", "Title"}, {"creator", "Author"}, {"description", "Subject"}, {"CreatorTool", "Creator"}};
+    QMap<QString, QString> xmp;
+    QXmlStreamReader lector(Herramienta(QStringLiteral("pdfinfo"), {"-meta", pdf}));
+    QString campo;
+    while (!lector.atEnd()) {
+        if (lector.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString nombre = lector.name().toString();
+        if (nombres.contains(nombre))
+            campo = nombres.value(nombre);
+        if (nombre == "CreatorTool" || (nombre == "li" && !campo.isEmpty())) {
+            xmp.insert(campo, lector.readElementText());
+            campo.clear();
+        }
+    }
+    if (lector.hasError())
+        return {};
+    return xmp;
 }
 
 // A line of a page rebuilt from its words: those whose tops lie within a
@@ -581,32 +607,49 @@ private slots:
             QVERIFY2(VecesFrase(firmas, campo) == 3, campo);
     }
 
-    // The information dictionary names the document, its analyst, its subject
-    // and the program; the file declares itself PDF/A-1b and embeds its fonts.
-    // The paper is A4, or Letter where the locale measures in inches, with
-    // every word on it.
+    // The information dictionary and the XMP metadata alike name the
+    // document, its analyst, its subject and the program, texts that PDF
+    // strings and XML must escape included; the file declares itself
+    // PDF/A-1b and embeds its fonts. The paper is A4, or Letter where the
+    // locale measures in inches, with every word on it.
     void metadatos_data()
     {
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<QString>("papel");
-        QTest::newRow("C") << "C" << "pts (A4)";
-        QTest::newRow("inglés de Estados Unidos") << "en_US.UTF-8" << "pts (letter)";
+        QTest::addColumn<QString>("metodo");
+        QTest::addColumn<QString>("analista");
+        const QString metodo = EjemploTrabajado().metodo, analista = EjemploTrabajado().analista;
+        QTest::newRow("C") << "C" << "pts (A4)" << metodo << analista;
+        QTest::newRow("inglés de Estados Unidos") << "en_US.UTF-8" << "pts (letter)" << metodo << analista;
+        QTest::newRow("signos que se escapan") << "C" << "pts (A4)" << "Pb & Cd <ICP> (método) \\ 5€ — «x»"
+                                               << "O'Neil \"Ñ\" ) (";
     }
 
     void metadatos()
     {
         QFETCH(QString, idioma);
         QFETCH(QString, papel);
+        QFETCH(QString, metodo);
+        QFETCH(QString, analista);
+        Estudio estudio = EjemploTrabajado();
+        estudio.metodo = metodo;
+        estudio.analista = analista;
         const QString pdf = carpeta.filePath(QStringLiteral("metadatos.pdf"));
-        const Salida s = Corre({"--validacion", pdf, Guarda("metadatos.w9b", EjemploTrabajado())}, "UTC", epoca, idioma);
+        const Salida s = Corre({"--validacion", pdf, Guarda("metadatos.w9b", estudio)}, "UTC", epoca, idioma);
         QCOMPARE(s.estado, 0);
         const Documento d = LeeDocumento(pdf);
-        QCOMPARE(d.info.value("Title"), QStringLiteral("Informe de validación del método: Plomo por absorción atómica"));
-        QCOMPARE(d.info.value("Author"), QStringLiteral("M. Pérez"));
-        QCOMPARE(d.info.value("Subject"), QStringLiteral("Límites de detección y cuantificación"));
-        QCOMPARE(d.info.value("Creator"), NombreProducto());
+        const QMap<QString, QString> esperado{{"Title", "Informe de validación del método: " + metodo},
+                                              {"Author", analista},
+                                              {"Subject", "Límites de detección y cuantificación"},
+                                              {"Creator", NombreProducto()}};
+        const QMap<QString, QString> xmp = Xmp(pdf);
+        for (auto i = esperado.cbegin(); i != esperado.cend(); ++i) {
+            QCOMPARE(d.info.value(i.key()), i.value());
+            QCOMPARE(xmp.value(i.key()), i.value());
+        }
         QCOMPARE(d.info.value("PDF subtype"), QStringLiteral("PDF/A-1b"));
         QVERIFY2(d.info.value("Page size").endsWith(papel), qPrintable(d.info.value("Page size")));
+        QCOMPARE(VecesFrase(d.paginas.value(0), "Método: " + metodo), 1);
         CompruebaPalabras(LeePdf(pdf), d.info);
         const QStringList fuentes = Herramienta("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fuentes.isEmpty());
