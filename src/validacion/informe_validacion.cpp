@@ -37,6 +37,17 @@ QString Sha256DelArchivo(const QString& ruta)
     return QString::fromLatin1(huella.result().toHex());
 }
 
+// A document written over the file of its own study would lose the study.
+void NoSobreElEstudio(const QString& salida, const OrigenEstudio& origen)
+{
+    const QFileInfo documento(salida);
+    const QFileInfo estudio(origen.archivo);
+    if (!origen.archivo.isEmpty() && documento.exists() && estudio.exists()
+        && documento.canonicalFilePath() == estudio.canonicalFilePath())
+        throw ErrorAplicacion(
+            QStringLiteral("No se puede guardar el archivo «%1»: es el archivo del estudio").arg(salida));
+}
+
 MarcoValidacion Marco(const Estudio& e, const OrigenEstudio& origen, const QDateTime& emision)
 {
     MarcoValidacion m{NombreOrganizacion(), e.metodo, NombreProducto(), emision, QString(), QString()};
@@ -99,6 +110,7 @@ ResultadoValidacion EscribeInformeValidacion(const Estudio& estudio, const Orige
 {
     ResultadoValidacion resultado;
     try {
+        NoSobreElEstudio(salida, origen);
         const CalculoValidacion calculo = CalculaValidacion(estudio);
         const QByteArray pdf = ComponePdf(estudio, calculo, Marco(estudio, origen, emision), Metadatos(estudio, emision));
         QSaveFile archivo(salida);

@@ -390,6 +390,22 @@ private slots:
         QCOMPARE(s.errores, QStringLiteral("No se pudo iniciar la impresión.\n"));
         QCOMPARE(s.estado, 1);
     }
+
+    // The validation document named as its own study file would replace the
+    // study: refused, the study's bytes as they were.
+    void validacionSobreElEstudio()
+    {
+        const QString estudio = Guarda("sobre_si.w9b", EjemploTrabajado());
+        QFile archivo(estudio);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QByteArray antes = archivo.readAll();
+        archivo.close();
+        const Salida s = Corre({"--validacion", estudio, estudio});
+        QCOMPARE(s.errores, QStringLiteral("No se puede guardar el archivo «%1»: es el archivo del estudio.\n").arg(estudio));
+        QCOMPARE(s.estado, 1);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        QCOMPARE(archivo.readAll(), antes);
+    }
 };
 
 QTEST_GUILESS_MAIN(PruebaLineaComandos)
