@@ -535,7 +535,18 @@ private slots:
             QCOMPARE(VecesFrase(d.paginas.join('\n'), QStringLiteral("Página %1 de %2").arg(i + 1).arg(n)), 1);
         }
 
-        CompruebaPalabras(LeePdf(pdf), d.info);
+        // The page number at the top right, the footer at the foot.
+        const QList<QList<Palabra>> palabras = LeePdf(pdf);
+        CompruebaPalabras(palabras, d.info);
+        const double ancho = d.info.value("Page size").section(' ', 0, 0).toDouble();
+        const double alto = d.info.value("Page size").section(' ', 2, 2).toDouble();
+        for (const QList<Palabra>& pagina : palabras)
+            for (const Palabra& p : pagina) {
+                if (p.texto == "Página")
+                    QVERIFY2(p.xMin > ancho / 2 && p.yMax < alto / 8, qPrintable(p.texto));
+                if (p.texto == "SHA-256:" || p.texto == "Emitido")
+                    QVERIFY2(p.yMin > alto * 7 / 8, qPrintable(p.texto));
+            }
 
         // The sections in their order, each once.
         QCOMPARE(Encabezados(d.paginas.join('\n'), secciones), secciones);
