@@ -45,7 +45,7 @@ void NoSobreElEstudio(const QString& salida, const OrigenEstudio& origen)
     if (!origen.archivo.isEmpty() && documento.exists() && estudio.exists()
         && documento.canonicalFilePath() == estudio.canonicalFilePath())
         throw ErrorAplicacion(
-            QStringLiteral("No se puede guardar el archivo «%1»: es el archivo del estudio").arg(salida));
+            QStringLiteral("El informe de validación no puede reemplazar el archivo del estudio «%1»").arg(salida));
 }
 
 MarcoValidacion Marco(const Estudio& e, const OrigenEstudio& origen, const QDateTime& emision)

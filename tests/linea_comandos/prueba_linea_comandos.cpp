@@ -401,7 +401,7 @@ private slots:
         const QByteArray antes = archivo.readAll();
         archivo.close();
         const Salida s = Corre({"--validacion", estudio, estudio});
-        QCOMPARE(s.errores, QStringLiteral("No se puede guardar el archivo «%1»: es el archivo del estudio.\n").arg(estudio));
+        QCOMPARE(s.errores, QStringLiteral("El informe de validación no puede reemplazar el archivo del estudio «%1».\n").arg(estudio));
         QCOMPARE(s.estado, 1);
         QVERIFY(archivo.open(QIODevice::ReadOnly));
         QCOMPARE(archivo.readAll(), antes);
