@@ -1,10 +1,10 @@
 #include "observador.h"
 
+#include "filtro_eventos.h"
 #include "respuestas.h"
 
 #include "app/main_form.h"
 #include "captura/finforma.h"
-#include "controles/filtro_eventos.h"
 #include "controles/rejilla.h"
 #include "impresion/fopprt.h"
 #include "marco/modificado.h"

@@ -4,6 +4,7 @@
 #include <functional>
 
 // An event filter that hands the events to a function; true consumes them.
+// The session driver watches the windows through it.
 class FiltroEventos : public QObject {
 public:
     FiltroEventos(QObject* padre, std::function<bool(QObject*, QEvent*)> filtro)
