@@ -29,12 +29,6 @@ QString NombrePropuesto(const QString& archivo)
     return estudio.dir().filePath(estudio.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-// The document written over the study's own file would lose the saved study.
-bool EsElEstudio(const QString& ruta, const QString& archivo)
-{
-    return QFileInfo::exists(archivo) && QFileInfo(ruta).canonicalFilePath() == QFileInfo(archivo).canonicalFilePath();
-}
-
 void OfreceAbrir(const QString& ruta)
 {
     const QString pregunta =
@@ -61,11 +55,6 @@ void TMainForm::mnuvalidacionClick()
                                                   NombrePropuesto(origen.archivo));
     if (ruta.isEmpty())
         return;
-    if (EsElEstudio(ruta, origen.archivo)) {
-        Dialogos::Error(
-            QStringLiteral("El informe de validación no puede reemplazar el archivo del estudio «%1»").arg(ruta));
-        return;
-    }
     const ResultadoValidacion resultado = [&] {
         CursorEspera espera;
         return EscribeInformeValidacion(Finforma->Captura(), origen, ruta, MomentoEmision());
