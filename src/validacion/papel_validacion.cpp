@@ -2,9 +2,38 @@
 
 #include <QLocale>
 
+#include <clocale>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#if defined(__GLIBC__)
+#include <langinfo.h>
+#endif
+
+namespace {
+
+// The paper the C library's locale names (LC_PAPER), where it names one: it
+// knows, for instance, that Mexico's offices use Letter although they measure
+// in metres. None where the locale is the plain C one or is not installed.
+std::optional<bool> CartaDelSistema()
+{
+#if defined(__GLIBC__)
+    const char* nombre = std::setlocale(LC_PAPER, nullptr);
+    if (!nombre || std::strcmp(nombre, "C") == 0 || std::strcmp(nombre, "POSIX") == 0)
+        return std::nullopt;
+    const auto ancho = reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH));
+    return ancho == 216;
+#else
+    return std::nullopt;
+#endif
+}
+
+}
+
 QPageLayout PapelValidacion()
 {
-    const bool carta = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    const bool carta = CartaDelSistema().value_or(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem);
     return QPageLayout(QPageSize(carta ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
 }

@@ -468,6 +468,17 @@ private slots:
     {
         QVERIFY(carpeta.isValid());
         soloLectura = std::make_unique<CarpetaSoloLectura>(carpeta.filePath("solo_lectura"));
+        // A locale that measures in metres and uses Letter, built here so that
+        // the program's C library can name its paper (package locales).
+        const QString locales = carpeta.filePath(QStringLiteral("locales"));
+        QVERIFY(QDir().mkpath(locales));
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {"-c", "-i", "es_MX", "-f", "UTF-8", locales + QStringLiteral("/es_MX.UTF-8")});
+        QVERIFY(localedef.waitForFinished(60000));
+        QVERIFY2(QFile::exists(locales + QStringLiteral("/es_MX.UTF-8/LC_PAPER")),
+                 localedef.readAllStandardError().constData());
+        qputenv("LOCPATH", QFile::encodeName(locales));
     }
 
     void cleanupTestCase() { soloLectura.reset(); }
@@ -621,8 +632,8 @@ private slots:
     // The information dictionary and the XMP metadata alike name the
     // document, its analyst, its subject and the program, texts that PDF
     // strings and XML must escape included; the file declares itself
-    // PDF/A-1b and embeds its fonts. The paper is A4, or Letter where the
-    // locale measures in inches, with every word on it.
+    // PDF/A-1b and embeds its fonts. The paper is the locale's (Letter in
+    // Mexico), else A4, or Letter where it measures in inches, with every word on it.
     void metadatos_data()
     {
         QTest::addColumn<QString>("idioma");
@@ -632,6 +643,7 @@ private slots:
         const QString metodo = EjemploTrabajado().metodo, analista = EjemploTrabajado().analista;
         QTest::newRow("C") << "C" << "pts (A4)" << metodo << analista;
         QTest::newRow("inglés de Estados Unidos") << "en_US.UTF-8" << "pts (letter)" << metodo << analista;
+        QTest::newRow("español de México") << "es_MX.UTF-8" << "pts (letter)" << metodo << analista;
         QTest::newRow("signos que se escapan") << "C" << "pts (A4)" << "Pb & Cd <ICP> (método) \\ 5€ — «x»"
                                                << "O'Neil \"Ñ\" ) (";
     }
