@@ -20,6 +20,8 @@
 #include <QScopeGuard>
 #include <QTimeZone>
 
+#include <optional>
+
 namespace {
 
 constexpr char Asunto[] = "Límites de detección y cuantificación";
@@ -27,14 +29,30 @@ constexpr char Asunto[] = "Límites de detección y cuantificación";
 // what the eye or pdftotext can tell.
 constexpr int Resolucion = 1200;
 
-QString Sha256DelArchivo(const QString& ruta)
+// The file's bytes, or none when it cannot be read.
+std::optional<QByteArray> BytesDelArchivo(const QString& ruta)
 {
     QFile archivo(ruta);
-    QCryptographicHash huella(QCryptographicHash::Sha256);
-    if (!archivo.open(QIODevice::ReadOnly) || !huella.addData(&archivo))
-        throw ErrorAplicacion(
-            QStringLiteral("No se puede leer el archivo «%1»: %2").arg(ruta, archivo.errorString()));
-    return QString::fromLatin1(huella.result().toHex());
+    if (!archivo.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return archivo.readAll();
+}
+
+// The digest of the study's file, only while that file holds exactly the
+// study on paper: a file changed on disk since it was opened or saved, or
+// gone, vouches for nothing, and the footer then says the study is unsaved.
+std::optional<QByteArray> HuellaDelEstudio(const Estudio& e, const QString& ruta)
+{
+    const std::optional<QByteArray> guardados = BytesDelArchivo(ruta);
+    if (!guardados)
+        return std::nullopt;
+    try {
+        if (ComponeEstudio(e) != *guardados)
+            return std::nullopt;
+    } catch (const ErrorAplicacion&) {
+        return std::nullopt;
+    }
+    return QCryptographicHash::hash(*guardados, QCryptographicHash::Sha256).toHex();
 }
 
 // A document written over the file of its own study would lose the study.
@@ -51,9 +69,11 @@ void NoSobreElEstudio(const QString& salida, const OrigenEstudio& origen)
 MarcoValidacion Marco(const Estudio& e, const OrigenEstudio& origen, const QDateTime& emision)
 {
     MarcoValidacion m{NombreOrganizacion(), e.metodo, NombreProducto(), emision, QString(), QString()};
-    if (origen.guardado && !origen.archivo.isEmpty()) {
+    if (!origen.guardado || origen.archivo.isEmpty())
+        return m;
+    if (const std::optional<QByteArray> huella = HuellaDelEstudio(e, origen.archivo)) {
         m.estudio = QFileInfo(origen.archivo).fileName();
-        m.sha256 = Sha256DelArchivo(origen.archivo);
+        m.sha256 = QString::fromLatin1(*huella);
     }
     return m;
 }

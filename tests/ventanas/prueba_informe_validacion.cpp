@@ -285,7 +285,8 @@ private slots:
     }
 
     // The footer names the file and its digest only while the window's study
-    // is the file's: never for a study never saved, nor once it is changed.
+    // is the file's: never for a study never saved, nor once it or its file is
+    // changed.
     void elPieDiceDeQueEstudioSale()
     {
         NuevoEjemploTrabajado(ventana);
@@ -304,6 +305,16 @@ private slots:
         const QString guardado = TextoPdf(Ruta("guardado.pdf"));
         QVERIFY2(guardado.contains(QStringLiteral("Estudio: guardado.w9b")), qPrintable(guardado));
         QVERIFY2(guardado.contains("SHA-256: " + sha), qPrintable(guardado));
+
+        // A file changed on disk afterwards no longer holds the study on paper.
+        {
+            QFile archivo(Ruta("guardado.w9b"));
+            QVERIFY(archivo.open(QIODevice::Append));
+            QCOMPARE(archivo.write("\r\n"), 2);
+        }
+        guion->respuestas << Ruta("tocado.pdf") << "no";
+        Informe();
+        QVERIFY(TextoPdf(Ruta("tocado.pdf")).contains(QStringLiteral("Estudio: estudio sin guardar")));
 
         Finforma->emetodo->setFocus();
         Teclea("x");
