@@ -1,3 +1,6 @@
+#include "comando_validacion.h"
+
+#include "estudio_completo.h"
 #include "main_form.h"
 
 #include "captura/finforma.h"
@@ -44,13 +47,13 @@ void OfreceAbrir(const QString& ruta)
 // The paper holds the study as the window has it now; it carries the file's
 // name and digest only while that study is the file's, unchanged since it
 // was opened or saved.
-void TMainForm::mnuvalidacionClick()
+void mnuvalidacionClick(TMainForm& marco)
 {
     if (!EstudioCompleto())
         return;
     OrigenEstudio origen{ArchivoDelEstudio(*Finforma), false};
-    origen.guardado = !origen.archivo.isEmpty() && Estado() != QLatin1String(TextoModificado);
-    const QString ruta = Dialogos::ArchivoGuardar(this, QStringLiteral("Informe de validación"),
+    origen.guardado = !origen.archivo.isEmpty() && marco.Estado() != QLatin1String(TextoModificado);
+    const QString ruta = Dialogos::ArchivoGuardar(&marco, QStringLiteral("Informe de validación"),
                                                   QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"),
                                                   NombrePropuesto(origen.archivo));
     if (ruta.isEmpty())

@@ -1,4 +1,7 @@
-#include "app/main_form.h"
+#include "comandos_archivo.h"
+
+#include "estudio_completo.h"
+#include "main_form.h"
 
 #include "marco/dialogos.h"
 #include "marco/disponibilidad.h"
@@ -30,91 +33,98 @@ void OfreceCambiarSeparador(Estudio& estudio)
 
 } // namespace
 
-void TMainForm::fileopen()
+void FileNew(TMainForm& marco)
 {
-    const QString ruta =
-        Dialogos::ArchivoAbrir(this, QStringLiteral("Abrir Documento"), filtro, sufijo, nombreAbrir);
-    if (!ruta.isEmpty())
-        AbreArchivo(ruta);
+    marco.CreaFinforma();
+    marco.FijaEstado(QString());
+    marco.AplicaDisponibilidad(Disponibilidad::Momento::FileNew);
 }
 
-void TMainForm::AbreArchivo(const QString& ruta)
+void fileopen(TMainForm& marco)
 {
-    nombreAbrir = ruta;
+    const QString ruta =
+        Dialogos::ArchivoAbrir(&marco, QStringLiteral("Abrir Documento"), filtro, sufijo, marco.nombreAbrir);
+    if (!ruta.isEmpty())
+        AbreArchivo(marco, ruta);
+}
+
+void AbreArchivo(TMainForm& marco, const QString& ruta)
+{
+    marco.nombreAbrir = ruta;
     CursorEspera espera;
-    TFinforma* ventana = CreaFinforma();
+    TFinforma* ventana = marco.CreaFinforma();
     const EstudioLeido leido = AbreEstudio(ruta);
     ventana->LlenaCampos(leido.estudio);
     ventana->setWindowTitle(ruta);
-    nombreGuardar = ruta;
+    marco.nombreGuardar = ruta;
     ventana->LlenaRejillas(leido.estudio, leido.filasDatos);
     ventana->SoloLectura();
-    AplicaDisponibilidad(Disponibilidad::Momento::fileopen);
+    marco.AplicaDisponibilidad(Disponibilidad::Momento::fileopen);
 }
 
 // The file is read before any window is made, and a window whose filling
 // fails goes again, so that a failed read leaves none. The commands end as
 // Nuevo, typing the study and entering its data grid leave them.
-void TMainForm::mnuabrirnuevoClick()
+void mnuabrirnuevoClick(TMainForm& marco)
 {
     const QString ruta =
-        Dialogos::ArchivoAbrir(this, QStringLiteral("Abrir Documento"), filtro, sufijo, nombreAbrir);
+        Dialogos::ArchivoAbrir(&marco, QStringLiteral("Abrir Documento"), filtro, sufijo, marco.nombreAbrir);
     if (ruta.isEmpty())
         return;
-    nombreAbrir = ruta;
+    marco.nombreAbrir = ruta;
     EstudioLeido leido = [&] {
         CursorEspera espera;
         return AbreEstudio(ruta);
     }();
     OfreceCambiarSeparador(leido.estudio);
     CursorEspera espera;
-    TFinforma* ventana = CreaFinforma();
+    TFinforma* ventana = marco.CreaFinforma();
     try {
         ventana->LlenaEditable(leido.estudio, leido.filasDatos);
     } catch (...) {
         delete ventana;
         throw;
     }
-    FijaEstado(QString::fromUtf8(TextoModificado));
-    AplicaDisponibilidad(Disponibilidad::Momento::FileNew);
-    AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
+    marco.FijaEstado(QString::fromUtf8(TextoModificado));
+    marco.AplicaDisponibilidad(Disponibilidad::Momento::FileNew);
+    marco.AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
 }
 
-void TMainForm::AbreAlArrancar(const QString& archivo)
+void AbreAlArrancar(TMainForm& marco, const QString& archivo)
 {
     const QString ruta = QFileInfo(archivo).absoluteFilePath();
     QMetaObject::invokeMethod(
-        this, [this, ruta] { CorreProtegido([&] { AbreArchivo(ruta); }); }, Qt::QueuedConnection);
+        &marco, [&marco, ruta] { CorreProtegido([&] { AbreArchivo(marco, ruta); }); }, Qt::QueuedConnection);
 }
 
-void TMainForm::FileSave()
+void FileSave(TMainForm& marco)
 {
     if (!EstudioCompleto())
         return;
     if (Finforma->windowTitle() == QLatin1String("Nuevo")) {
-        nombreGuardar = QStringLiteral("Nuevo");
-        FileSaveAs();
+        marco.nombreGuardar = QStringLiteral("Nuevo");
+        FileSaveAs(marco);
         return;
     }
     CursorEspera espera;
-    GuardaEstudio(nombreGuardar, Finforma->Captura());
-    FijaEstado(QString());
+    GuardaEstudio(marco.nombreGuardar, Finforma->Captura());
+    marco.FijaEstado(QString());
 }
 
 // The caption and the save dialog's name change together, and only once the
 // study has been written, so that Guardar never targets a file other than the
 // one the caption names.
-void TMainForm::FileSaveAs()
+void FileSaveAs(TMainForm& marco)
 {
     if (!EstudioCompleto())
         return;
     const QString ruta =
-        Dialogos::ArchivoGuardar(this, QStringLiteral("Guardar como"), filtro, sufijo, nombreGuardar);
+        Dialogos::ArchivoGuardar(&marco, QStringLiteral("Guardar como"), filtro, sufijo, marco.nombreGuardar);
     if (ruta.isEmpty())
         return;
     CursorEspera espera;
     GuardaEstudio(ruta, Finforma->Captura());
-    FijaEstado(QString());
+    marco.FijaEstado(QString());
     Finforma->setWindowTitle(ruta);
-    nombreGuardar = ruta;
+    marco.nombreGuardar = ruta;
 }

@@ -1,5 +1,7 @@
 #include "comandos_ayuda.h"
 
+#include "acerca.h"
+
 #include "ayuda/carpeta_ayuda.h"
 #include "ayuda/ventana_ayuda.h"
 #include "main_form.h"
@@ -127,3 +129,11 @@ void InstalaTeclaF1()
 }
 
 } // namespace Ayuda
+
+void HelpContents(TMainForm&) { Ayuda::Contenido(); }
+
+void HelpSearch(TMainForm&) { Ayuda::Busqueda(); }
+
+void HelpHowToUse(TMainForm&) { Ayuda::ComoUsar(); }
+
+void HelpAbout(TMainForm& marco) { CreaAboutBox(&marco); }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QMenu;
+class TMainForm;
 class QWidget;
 class VisorAyuda;
 
@@ -29,3 +30,9 @@ int TemaDeVentana(const QWidget* foco);
 void InstalaTeclaF1();
 
 } // namespace Ayuda
+
+// The Ayuda entries of the main window.
+void HelpContents(TMainForm& marco);
+void HelpSearch(TMainForm& marco);
+void HelpHowToUse(TMainForm& marco);
+void HelpAbout(TMainForm& marco);

@@ -1,3 +1,6 @@
+#include "comandos_calculo.h"
+
+#include "estudio_completo.h"
 #include "main_form.h"
 
 #include "captura/finforma.h"
@@ -28,9 +31,9 @@ std::optional<TResultados> LimitesSiSeCalculan(const Estudio& estudio)
     return limites;
 }
 
-} // namespace
-
-std::optional<Estudio> TMainForm::EstudioCalculado(TResultados& registro)
+// The study of a complete data-entry window, calculated into `registro`;
+// nothing when the completeness check refused it.
+std::optional<Estudio> EstudioCalculado(TResultados& registro)
 {
     if (!EstudioCompleto())
         return std::nullopt;
@@ -39,40 +42,42 @@ std::optional<Estudio> TMainForm::EstudioCalculado(TResultados& registro)
     return estudio;
 }
 
-void TMainForm::mnudunetClick()
+} // namespace
+
+void mnudunetClick(TMainForm& marco)
 {
-    const std::optional<Estudio> estudio = EstudioCalculado(resultados);
+    const std::optional<Estudio> estudio = EstudioCalculado(marco.resultados);
     if (!estudio)
         return;
-    TFinfo* ventana = CreaHija(Finfo);
+    TFinfo* ventana = marco.CreaHija(Finfo);
     ventana->show();
-    ventana->AgregaLineas(TextoResultados(resultados, estudio->canad));
+    ventana->AgregaLineas(TextoResultados(marco.resultados, estudio->canad));
 }
 
-void TMainForm::mnuinformeClick()
+void mnuinformeClick(TMainForm& marco)
 {
     if (!EstudioCompleto())
         return;
-    Tfrminforme* ventana = CreaHija(frminforme);
+    Tfrminforme* ventana = marco.CreaHija(frminforme);
     ventana->show();
     const Estudio estudio = Finforma->Captura();
     ventana->AgregaEstudio(estudio);
-    CalculaLimites(estudio, resultados);
-    ventana->AgregaLineas(TextoInformeResultados(resultados, estudio.canad));
+    CalculaLimites(estudio, marco.resultados);
+    ventana->AgregaLineas(TextoInformeResultados(marco.resultados, estudio.canad));
 }
 
 // The plot calculates on a record of its own, so that the record the results
 // and report windows share is left as it was; the diagnostics need no limits.
-void TMainForm::mnugraficaClick()
+void mnugraficaClick(TMainForm& marco)
 {
     if (!EstudioCompleto())
         return;
     const Estudio estudio = Finforma->Captura();
-    ConectaHija(AbreGraficaCalibracion(mdi, estudio, LimitesSiSeCalculan(estudio)));
+    marco.ConectaHija(AbreGraficaCalibracion(marco.AreaHijas(), estudio, LimitesSiSeCalculan(estudio)));
 }
 
-void TMainForm::mnudiagnosticoClick()
+void mnudiagnosticoClick(TMainForm& marco)
 {
     if (EstudioCompleto())
-        ConectaHija(AbreDiagnostico(mdi, Finforma->Captura()));
+        marco.ConectaHija(AbreDiagnostico(marco.AreaHijas(), Finforma->Captura()));
 }

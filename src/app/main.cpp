@@ -5,9 +5,13 @@
 #include "app/fshow.h"
 #include "app/icono.h"
 #include "app/main_form.h"
+#include "app/menu_principal.h"
+#include "app/comandos_archivo.h"
 #include "marco/traducciones.h"
 #include "app/hoja_finforma.h"
 #include "impresion/fopprt.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -22,12 +26,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(Dialogos::TituloAplicacion());
     InstalaTraduccionesQt();
     InstalaIconoAplicacion();
-    TMainForm ventana;
-    CreaFshow(&ventana);
-    CreaDialogosImpresion(&ventana);
+    const std::unique_ptr<TMainForm> ventana(CreaMainForm());
+    CreaFshow(ventana.get());
+    CreaDialogosImpresion(ventana.get());
     Ayuda::InstalaTeclaF1();
-    ventana.showMaximized();
+    ventana->showMaximized();
     if (!argumentos.estudio.isEmpty())
-        ventana.AbreAlArrancar(argumentos.estudio);
+        AbreAlArrancar(*ventana, argumentos.estudio);
     return QApplication::exec();
 }

@@ -3,6 +3,9 @@
 #include "app/comandos_ayuda.h"
 #include "app/fshow.h"
 #include "app/main_form.h"
+#include "app/comandos_archivo.h"
+#include "app/comandos_ayuda.h"
+#include "app/comandos_calculo.h"
 #include "informe/organizacion.h"
 #include "ayuda/ventana_ayuda.h"
 #include "ayuda/visor_ayuda.h"
@@ -146,7 +149,7 @@ private slots:
     {
         ventana->Accion("HelpContentsItem")->trigger();
         ventana->Accion("HelpSearchItem")->trigger();
-        ventana->HelpHowToUse();
+        HelpHowToUse(*ventana);
         Ayuda::Tema(19);
         ventana->Accion("spdcontenido")->trigger();
         ventana->Accion("HelpAboutItem")->trigger();
@@ -227,13 +230,13 @@ private slots:
         QTest::keyClick(ventana, Qt::Key_F1);
         QCOMPARE(visor.peticiones, QList<PeticionAyuda>({{CodigoAyuda::HELP_CONTENTS, 0, {}}}));
 
-        ventana->FileNew();
+        FileNew(*ventana);
         CargaEjemploTrabajado(Finforma);
         QTRY_VERIFY(Finforma->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(visor.peticiones.last(), Tema(2));
 
-        ventana->mnudunetClick();
+        mnudunetClick(*ventana);
         QVERIFY(Finfo);
         // The results window takes no focus: F1 reaches the frame.
         ventana->AreaHijas()->setActiveSubWindow(Finfo);

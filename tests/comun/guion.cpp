@@ -3,6 +3,7 @@
 #include "ejemplo_trabajado.h"
 
 #include "app/main_form.h"
+#include "app/menu_principal.h"
 #include "captura/finforma.h"
 #include "controles/rejilla.h"
 
@@ -51,7 +52,7 @@ QString Guion::UltimoTexto() const { return mostrados.isEmpty() ? QString() : mo
 
 TMainForm* NuevaVentanaPrincipal()
 {
-    auto* ventana = new TMainForm;
+    TMainForm* ventana = CreaMainForm();
     ventana->show();
     QApplication::setActiveWindow(ventana);
     if (!QTest::qWaitForWindowActive(ventana))

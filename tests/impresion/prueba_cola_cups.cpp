@@ -7,6 +7,7 @@
 #include "texto_pdf.h"
 
 #include "app/main_form.h"
+#include "app/comandos_archivo.h"
 #include "informe/organizacion.h"
 #include "captura/finforma.h"
 #include "app/hoja_finforma.h"
@@ -82,7 +83,7 @@ private slots:
     // print dialog: one job, one A4 page, every text on its line and column.
     void paginaDeResultados()
     {
-        static_cast<TMainForm*>(Fopprt1->parentWidget())->FileNew();
+        FileNew(*static_cast<TMainForm*>(Fopprt1->parentWidget()));
         CargaEjemploTrabajado(Finforma);
         Guion guion;
         guion.respuestas << "prueba";

@@ -6,6 +6,7 @@
 
 #include "marco/disponibilidad.h"
 #include "app/main_form.h"
+#include "app/comandos_archivo.h"
 #include "captura/finforma.h"
 #include "controles/rejilla.h"
 #include "app/hoja_finforma.h"
@@ -34,7 +35,7 @@ class PruebaDialogosImpresion : public QObject {
 
     void AbreEjemplo()
     {
-        principal->FileNew();
+        FileNew(*principal);
         CargaEjemploTrabajado(Finforma);
     }
 
@@ -174,7 +175,7 @@ private slots:
     // incomplete study; the deskjet entry runs the completeness check first.
     void entradasDelMenu()
     {
-        principal->FileNew();
+        FileNew(*principal);
         principal->AplicaDisponibilidad(Disponibilidad::Momento::stgdatosEnter);
         Finforma->enivel->clear();
         Guion guion;

@@ -7,6 +7,8 @@
 #include "guion.h"
 
 #include "app/main_form.h"
+#include "app/comandos_archivo.h"
+#include "app/comandos_calculo.h"
 #include "archivo/escritor_w9b.h"
 #include "calculo/calculo.h"
 #include "calculo/error_aplicacion.h"
@@ -89,14 +91,14 @@ class PruebaRendimiento : public QObject {
     void Abre(int filas)
     {
         GuardaEstudio(Archivo(filas), EstudioMaximo(filas));
-        principal->AbreArchivo(Archivo(filas));
+        AbreArchivo(*principal, Archivo(filas));
     }
 
     // A new study typed up to the levels page, its data grid never entered;
     // the window shows page 0.
     void EscribeNiveles(int filas)
     {
-        principal->FileNew();
+        FileNew(*principal);
         const Estudio e = EstudioMaximo(filas);
         Finforma->eblanco->setText(e.blanco);
         Finforma->stgblanco->FijaRowCount(MaximoBlancos + 1);
@@ -171,7 +173,7 @@ private slots:
         QFETCH(int, filas);
         GuardaEstudio(Archivo(filas), EstudioMaximo(filas));
         QBENCHMARK {
-            principal->AbreArchivo(Archivo(filas));
+            AbreArchivo(*principal, Archivo(filas));
         }
         QCOMPARE(Finforma->stgdatos->RowCount(), filas + 1);
         QCOMPARE(Finforma->windowTitle(), Archivo(filas));
@@ -184,7 +186,7 @@ private slots:
         Abre(filas);
         QFile::remove(Archivo(filas));
         QBENCHMARK {
-            principal->FileSave();
+            FileSave(*principal);
         }
         QVERIFY(guion->mostrados.isEmpty());
         QVERIFY(QFile::exists(Archivo(filas)));
@@ -196,7 +198,7 @@ private slots:
         QFETCH(int, filas);
         Abre(filas);
         QBENCHMARK {
-            Calculando(filas, [this] { principal->mnudunetClick(); });
+            Calculando(filas, [this] { mnudunetClick(*principal); });
         }
         QCOMPARE(!Finfo.isNull(), Calcula(filas));
     }
@@ -208,7 +210,7 @@ private slots:
         QFETCH(int, filas);
         Abre(filas);
         QBENCHMARK {
-            Calculando(filas, [this] { principal->mnuinformeClick(); });
+            Calculando(filas, [this] { mnuinformeClick(*principal); });
         }
         const int lineas = frminforme->mminforme->document()->blockCount();
         QCOMPARE(lineas, (Calcula(filas) ? 46 : 25) + MaximoBlancos + MaximoNiveles + filas);

@@ -1,5 +1,6 @@
 #include "marco/disponibilidad.h"
 #include "app/main_form.h"
+#include "app/menu_principal.h"
 #include "calculo/error_aplicacion.h"
 #include "ejemplo_trabajado.h"
 #include "resultados/finfo.h"
@@ -59,7 +60,7 @@ class PruebaVentanasResultados : public QObject {
 private slots:
     void init()
     {
-        ventana = new TMainForm;
+        ventana = CreaMainForm();
         ventana->show();
         QApplication::setActiveWindow(ventana);
         QVERIFY(QTest::qWaitForWindowActive(ventana));

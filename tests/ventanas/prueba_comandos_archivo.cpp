@@ -1,5 +1,6 @@
 #include "disco_lleno.h"
 #include "app/main_form.h"
+#include "app/comandos_archivo.h"
 #include "captura/finforma.h"
 #include "controles/rejilla.h"
 #include "guion.h"
@@ -309,7 +310,7 @@ private slots:
         QDir::setCurrent(carpeta.path());
         ventana->showNormal();
         ventana->resize(320, 240);
-        ventana->AbreAlArrancar(QStringLiteral("argumento.w9b"));
+        AbreAlArrancar(*ventana, QStringLiteral("argumento.w9b"));
         QDir::setCurrent(antes);
         QTRY_VERIFY(Finforma);
         QVERIFY(Finforma->x() >= 0 && Finforma->y() >= 0);

@@ -1,4 +1,5 @@
 #include "app/main_form.h"
+#include "app/comandos_archivo.h"
 #include "archivo/escritor_w9b.h"
 #include "archivo/lector_w9b.h"
 #include "captura/finforma.h"
@@ -70,7 +71,7 @@ private slots:
         const QString ruta = carpeta.filePath(QStringLiteral("maximo.w9b"));
         GuardaEstudio(ruta, EstudioConReplicas(QStringList(10, QString::number(MaximoFilasDatos / 10))));
         delete Finforma.data();
-        ventana->AbreArchivo(ruta);
+        AbreArchivo(*ventana, ruta);
         const Rejilla* datos = Finforma->stgdatos;
         QCOMPARE(datos->RowCount(), MaximoFilasDatos + 1);
         QCOMPARE(datos->Cells(0, MaximoFilasDatos), QStringLiteral("Nivel 10 , Replica 1000"));

@@ -1,4 +1,5 @@
 #include "app/main_form.h"
+#include "app/comandos_archivo.h"
 #include "captura/finforma.h"
 #include "controles/rejilla.h"
 #include "guion.h"
@@ -262,7 +263,7 @@ private slots:
     void estudioAbiertoNoPega()
     {
         f->close();
-        ventana->AbreArchivo(QStringLiteral(CARPETA_EJEMPLOS "/ejemplo_blancos.w9b"));
+        AbreArchivo(*ventana, QStringLiteral(CARPETA_EJEMPLOS "/ejemplo_blancos.w9b"));
         f = Finforma;
         QVERIFY(f);
         const Estudio antes = f->Captura();

@@ -1,0 +1,17 @@
+#pragma once
+
+class QString;
+class TMainForm;
+
+// The study-file commands of the main window.
+void FileNew(TMainForm& marco);
+void fileopen(TMainForm& marco);
+// Abrir after its file dialog: opens the named study read-only.
+void AbreArchivo(TMainForm& marco, const QString& ruta);
+// A study named on the command line: opens as Abrir opens it, under its
+// full name as the open dialog gives it, once the event loop runs.
+void AbreAlArrancar(TMainForm& marco, const QString& archivo);
+// Abrir como estudio nuevo: a saved study into a new, editable window.
+void mnuabrirnuevoClick(TMainForm& marco);
+void FileSave(TMainForm& marco);
+void FileSaveAs(TMainForm& marco);

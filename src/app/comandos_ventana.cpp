@@ -1,0 +1,23 @@
+#include "comandos_ventana.h"
+
+#include "captura/finforma.h"
+#include "main_form.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+void mnucloseClick(TMainForm& marco)
+{
+    QMdiSubWindow* activa = marco.AreaHijas()->currentSubWindow();
+    if (!activa)
+        return;
+    const bool esFinforma = activa == Finforma.data();
+    if (activa->close() && esFinforma)
+        marco.AplicaDisponibilidad(Disponibilidad::Momento::mnucloseClick);
+}
+
+void FileExit(TMainForm& marco) { marco.close(); }
+
+void WindowTile(TMainForm& marco) { marco.AreaHijas()->tileSubWindows(); }
+
+void WindowCascade(TMainForm& marco) { marco.AreaHijas()->cascadeSubWindows(); }

@@ -1,0 +1,5 @@
+#pragma once
+
+// True when a data-entry window is open and its study passes the
+// completeness check; the check has told the user otherwise.
+bool EstudioCompleto();
