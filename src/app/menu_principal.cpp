@@ -17,7 +17,7 @@
 
 namespace {
 
-using Orden = void (*)(TMainForm&);
+using OrdenMenu = void (*)(TMainForm&);
 
 struct EntradaMenu {
     const char* padre;   // null for a menu of the menu bar
@@ -26,7 +26,7 @@ struct EntradaMenu {
     const char* atajo;
     int ayuda;           // help topic, 0 for none
     const char* estado;  // status-line text, null for none
-    Orden orden;
+    OrdenMenu orden;
     bool visible;
 };
 
@@ -35,7 +35,7 @@ struct BotonBarra {
     int lado;
     const char* nombre;
     const char* hint;    // "short|long", or one text for both
-    Orden orden;
+    OrdenMenu orden;
     bool visible;
 };
 
@@ -110,12 +110,12 @@ bool Alcanzable(const QAction* accion)
 
 // Runs the command as the menus run it: the error that ends it goes to the
 // error box.
-void Corre(TMainForm& marco, Orden orden)
+void Corre(TMainForm& marco, OrdenMenu orden)
 {
     CorreProtegido([&] { orden(marco); });
 }
 
-QAction* NuevaAccion(TMainForm& marco, const QString& nombre, const QString& hint, Orden orden)
+QAction* NuevaAccion(TMainForm& marco, const QString& nombre, const QString& hint, OrdenMenu orden)
 {
     auto* accion = new QAction(&marco);
     accion->setObjectName(nombre);

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString Numero(double valor) { return FormatoResultado(valor); }
+QString Cifra(double valor) { return FormatoResultado(valor); }
 
 // The values a block writes, with the study's units where it has them.
 struct Redaccion {
@@ -14,14 +14,14 @@ struct Redaccion {
 
     QString Cantidad(double valor) const
     {
-        return unidades.trimmed().isEmpty() ? Numero(valor) : Numero(valor) + QLatin1Char(' ') + unidades;
+        return unidades.trimmed().isEmpty() ? Cifra(valor) : Cifra(valor) + QLatin1Char(' ') + unidades;
     }
     QString Intervalo(const IntervaloLimite& i) const
     {
         if (!i.acotado)
             return QStringLiteral("DESDE %1, SIN LÍMITE SUPERIOR (EL INTERVALO DE LA PENDIENTE LLEGA A CERO)")
                 .arg(Cantidad(i.inferior));
-        return QStringLiteral("%1 A %2").arg(Numero(i.inferior), Cantidad(i.superior));
+        return QStringLiteral("%1 A %2").arg(Cifra(i.inferior), Cantidad(i.superior));
     }
 };
 
@@ -43,7 +43,7 @@ bool AgregaEncabezado(QStringList& lineas, const Bloque& b, const LimitesCriteri
 
 QString Ich(const QString& sigma)
 {
-    return QStringLiteral("LD = %1 × %2 ÷ pendiente; LC = 10 × %2 ÷ pendiente").arg(Numero(3.3), sigma);
+    return QStringLiteral("LD = %1 × %2 ÷ pendiente; LC = 10 × %2 ÷ pendiente").arg(Cifra(3.3), sigma);
 }
 
 void AgregaBlancos(QStringList& lineas, const CriterioBlancos& c, const Redaccion& r)
@@ -55,11 +55,11 @@ void AgregaBlancos(QStringList& lineas, const CriterioBlancos& c, const Redaccio
     if (!AgregaEncabezado(lineas, b, c))
         return;
     lineas << QStringLiteral("s(blancos) = %1 CON %2 GRADOS DE LIBERTAD; INTERVALO AL 95 % (JI CUADRADO) = %3 A %4")
-                  .arg(Numero(c.desvBlancos)).arg(c.blancos - 1)
-                  .arg(Numero(c.intervaloDesv.inferior), Numero(c.intervaloDesv.superior))
+                  .arg(Cifra(c.desvBlancos)).arg(c.blancos - 1)
+                  .arg(Cifra(c.intervaloDesv.inferior), Cifra(c.intervaloDesv.superior))
            << QStringLiteral("PENDIENTE = %1; INTERVALO AL 95 % (t DE STUDENT CON %2 GRADOS DE LIBERTAD) = %3 A %4")
-                  .arg(Numero(c.pendiente)).arg(c.glPendiente)
-                  .arg(Numero(c.intervaloPendiente.inferior), Numero(c.intervaloPendiente.superior))
+                  .arg(Cifra(c.pendiente)).arg(c.glPendiente)
+                  .arg(Cifra(c.intervaloPendiente.inferior), Cifra(c.intervaloPendiente.superior))
            << QStringLiteral("LÍMITE DE DETECCIÓN = %1; INTERVALO AL 95 % = %2")
                   .arg(r.Cantidad(c.deteccion), r.Intervalo(c.intervaloDeteccion))
            << QStringLiteral("LÍMITE DE CUANTIFICACIÓN = %1; INTERVALO AL 95 % = %2")
@@ -74,19 +74,19 @@ void AgregaDesviacion(QStringList& lineas, const Bloque& b, const QString& simbo
 {
     if (!AgregaEncabezado(lineas, b, c))
         return;
-    lineas << QStringLiteral("%1 = %2").arg(simbolo, Numero(c.desviacion))
+    lineas << QStringLiteral("%1 = %2").arg(simbolo, Cifra(c.desviacion))
            << QStringLiteral("LÍMITE DE DETECCIÓN = ") + r.Cantidad(c.deteccion)
            << QStringLiteral("LÍMITE DE CUANTIFICACIÓN = ") + r.Cantidad(c.cuantificacion) << QString();
 }
 
-QString T(int gl, double alfa) { return QStringLiteral("t(%1; %2)").arg(gl).arg(Numero(alfa)); }
+QString T(int gl, double alfa) { return QStringLiteral("t(%1; %2)").arg(gl).arg(Cifra(alfa)); }
 
 void AgregaDin(QStringList& lineas, const Bloque& b, const CriterioCritico& c, const Redaccion& r)
 {
     if (!AgregaEncabezado(lineas, b, c))
         return;
     lineas << QStringLiteral("VALOR CRÍTICO x_NG = %1; SEÑAL CRÍTICA y_k = %2 (CANTIDAD RECUPERADA)")
-                  .arg(r.Cantidad(c.critico), Numero(c.senalCritica))
+                  .arg(r.Cantidad(c.critico), Cifra(c.senalCritica))
            << QStringLiteral("LÍMITE DE DETECCIÓN x_EG = ") + r.Cantidad(c.deteccion)
            << QStringLiteral("LÍMITE DE CUANTIFICACIÓN x_BG = ") + r.Cantidad(c.cuantificacion) << QString();
 }
@@ -95,7 +95,7 @@ QString SupuestosDin()
 {
     return QStringLiteral("α = β = %1 unilateral; un análisis de la muestra (m = %2); k = %3, es decir, una "
                           "incertidumbre relativa de 1/%3 en x_BG; respuesta lineal con dispersión normal y constante")
-        .arg(Numero(AlfaDin)).arg(AnalisisMuestra).arg(FactorDin);
+        .arg(Cifra(AlfaDin)).arg(AnalisisMuestra).arg(FactorDin);
 }
 
 void AgregaDinRecta(QStringList& lineas, const CriterioCritico& c, const Redaccion& r)
@@ -129,14 +129,14 @@ void AgregaBanda(QStringList& lineas, const CriterioCritico& c, const Redaccion&
                    QStringLiteral("el nivel crítico y_C es el borde superior de la banda de predicción unilateral "
                                   "al %1 % en cantidad cero; el límite de detección x_D es la cantidad en la que "
                                   "el borde inferior de la banda llega a y_C")
-                       .arg(Numero(100 * (1 - AlfaBanda))),
+                       .arg(Cifra(100 * (1 - AlfaBanda))),
                    QStringLiteral("α = β = %1; una medición de la muestra; respuesta lineal con dispersión normal "
                                   "y constante; la banda de la propia recta")
-                       .arg(Numero(AlfaBanda))};
+                       .arg(Cifra(AlfaBanda))};
     if (!AgregaEncabezado(lineas, b, c))
         return;
     lineas << QStringLiteral("NIVEL CRÍTICO y_C = %1 (CANTIDAD RECUPERADA); EN CANTIDAD ADICIONADA, x_C = %2")
-                  .arg(Numero(c.senalCritica), r.Cantidad(c.critico))
+                  .arg(Cifra(c.senalCritica), r.Cantidad(c.critico))
            << QStringLiteral("LÍMITE DE DETECCIÓN x_D = %1 (CON %2 GRADOS DE LIBERTAD)").arg(r.Cantidad(c.deteccion)).arg(c.gl)
            << QStringLiteral("LÍMITE DE CUANTIFICACIÓN: este criterio no lo define") << QString();
 }
@@ -170,7 +170,7 @@ void AgregaCierre(QStringList& lineas, const CriteriosLimites& c, const Redaccio
     lineas << QStringLiteral("LÍMITES DE DETECCIÓN DE LOS %1 CRITERIOS CALCULADOS: DE %2 A %3; EL MAYOR ES EL DEL "
                              "CRITERIO %4")
                   .arg(calculados.size())
-                  .arg(Numero((*menor)->criterio.deteccion), r.Cantidad((*mayor)->criterio.deteccion),
+                  .arg(Cifra((*menor)->criterio.deteccion), r.Cantidad((*mayor)->criterio.deteccion),
                        QString::fromUtf8((*mayor)->nombre))
            << QString();
 }

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int Cuerpo = 10;
-constexpr int Margen = 45;
+constexpr int CuerpoLasser = 10;
+constexpr int MargenLasser = 45;
 
-constexpr DisenoGeneral general{
-    Cuerpo, "Información General", 7, "Variabilidad", Margen, 8, Margen, 10, 45, 55, 75,
+constexpr DisenoGeneral generalLasser{
+    CuerpoLasser, "Información General", 7, "Variabilidad", MargenLasser, 8, MargenLasser, 10, 45, 55, 75,
 };
 
 constexpr LineaResultado resultadosLasser[] = {
@@ -36,7 +36,7 @@ constexpr LineaResultado resultadosLasser[] = {
 // on fixed lines whatever the study's counts.
 void CierraPagina(Lienzo& lienzo)
 {
-    lienzo.Escribe(Margen, 56, QStringLiteral("Realizó:_____________________________ "));
+    lienzo.Escribe(MargenLasser, 56, QStringLiteral("Realizó:_____________________________ "));
     lienzo.Escribe(225, 56, QStringLiteral("Revisó:_____________________________ "));
     DibujaPie(lienzo, 58, 59);
 }
@@ -56,21 +56,21 @@ Lienzo EncabezadoLasser(QPainter& pintor)
 void ImprimeGeneralLasser(QPainter& pintor, const HojaEstudio& hoja)
 {
     Lienzo lienzo = EncabezadoLasser(pintor);
-    FijaFuente(pintor, Cuerpo);
-    DibujaGeneral(lienzo, hoja, general);
+    FijaFuente(pintor, CuerpoLasser);
+    DibujaGeneral(lienzo, hoja, generalLasser);
     CierraPagina(lienzo);
 }
 
 void ImprimeLimitesLasser(QPainter& pintor, const HojaEstudio& hoja, TResultados resultados)
 {
     Lienzo lienzo = EncabezadoLasser(pintor);
-    FijaFuente(pintor, Cuerpo);
+    FijaFuente(pintor, CuerpoLasser);
     const Estudio& e = hoja.estudio;
-    DibujaResultados(lienzo, Margen, resultadosLasser, resultados, e.canad);
-    lienzo.Escribe(Margen, 45, QStringLiteral("Nombre del método: ") + e.metodo);
-    lienzo.Escribe(Margen, 46, QStringLiteral("Nombre del Analista: ") + e.analista);
-    lienzo.Escribe(Margen, 47, QStringLiteral("Unidades de la cantidad adicionada: ") + e.canad);
-    lienzo.Escribe(Margen, 48, QStringLiteral("Unidades de la cantidad recuperada: ") + e.recupera);
-    lienzo.Escribe(Margen, 49, QStringLiteral("Fecha: ") + e.fecha);
+    DibujaResultados(lienzo, MargenLasser, resultadosLasser, resultados, e.canad);
+    lienzo.Escribe(MargenLasser, 45, QStringLiteral("Nombre del método: ") + e.metodo);
+    lienzo.Escribe(MargenLasser, 46, QStringLiteral("Nombre del Analista: ") + e.analista);
+    lienzo.Escribe(MargenLasser, 47, QStringLiteral("Unidades de la cantidad adicionada: ") + e.canad);
+    lienzo.Escribe(MargenLasser, 48, QStringLiteral("Unidades de la cantidad recuperada: ") + e.recupera);
+    lienzo.Escribe(MargenLasser, 49, QStringLiteral("Fecha: ") + e.fecha);
     CierraPagina(lienzo);
 }
