@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include <clocale>
-#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -22,7 +21,11 @@ std::optional<bool> CartaDelSistema()
     const char* nombre = std::setlocale(LC_PAPER, nullptr);
     if (!nombre || std::strcmp(nombre, "C") == 0 || std::strcmp(nombre, "POSIX") == 0)
         return std::nullopt;
-    const auto ancho = reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH));
+    // The width, in millimetres, is a word the C library keeps where the
+    // pointer's first bytes are; the rest of the pointer is not part of it.
+    const char* valor = nl_langinfo(_NL_PAPER_WIDTH);
+    unsigned int ancho = 0;
+    std::memcpy(&ancho, &valor, sizeof ancho);
     return ancho == 216;
 #else
     return std::nullopt;
