@@ -48,12 +48,18 @@ const Opcion opciones[] = {
     {{"version"}, nullptr, "Muestra la versión.", Orden::Version},
 };
 
+// Whether the option runs a study, rather than modify one or answer alone.
+bool CorreEstudio(const Opcion& o)
+{
+    return o.orden != Orden::Ventana && o.orden != Orden::Ayuda && o.orden != Orden::Version;
+}
+
 // The options that run a study, as the messages list them: "--a, --b y --c".
 QString OpcionesDeEstudio(const char* conjuncion)
 {
     QStringList nombres;
     for (const Opcion& o : opciones)
-        if (o.orden != Orden::Ventana && o.orden != Orden::Ayuda && o.orden != Orden::Version)
+        if (CorreEstudio(o))
             nombres << QStringLiteral("--") + o.nombres.first();
     const QString ultima = nombres.takeLast();
     return nombres.join(QStringLiteral(", ")) + QLatin1Char(' ') + QLatin1String(conjuncion) + QLatin1Char(' ') + ultima;
@@ -64,12 +70,9 @@ QString OpcionesDeEstudio(const char* conjuncion)
 int OrdenPedida(const QCommandLineParser& p)
 {
     int pedida = -1;
-    for (int i = 0; i < int(std::size(opciones)); ++i) {
-        const Orden orden = opciones[i].orden;
-        if (orden == Orden::Ventana || orden == Orden::Ayuda || orden == Orden::Version || !p.isSet(opciones[i].nombres.first()))
-            continue;
-        pedida = pedida == -1 ? i : -2;
-    }
+    for (int i = 0; i < int(std::size(opciones)); ++i)
+        if (CorreEstudio(opciones[i]) && p.isSet(opciones[i].nombres.first()))
+            pedida = pedida == -1 ? i : -2;
     return pedida;
 }
 
@@ -254,15 +257,10 @@ int Validacion(const Argumentos& a, const Estudio& estudio)
         return 1;
     const ResultadoValidacion r =
         EscribeInformeValidacion(estudio, OrigenEstudio{a.estudio, true}, a.salida, MomentoEmision());
-    if (!r.escrito) {
-        Escribe(stderr, r.error + QStringLiteral(".\n"));
-        return 1;
-    }
-    if (!r.falla.isEmpty()) {
-        Escribe(stderr, r.falla + QStringLiteral(".\n"));
-        return 1;
-    }
-    return 0;
+    if (r.escrito && r.falla.isEmpty())
+        return 0;
+    Escribe(stderr, (r.escrito ? r.falla : r.error) + QStringLiteral(".\n"));
+    return 1;
 }
 
 // Standard error carries only the run's own messages, in Spanish: the
