@@ -116,10 +116,10 @@ QByteArray ReemplazaInfo(const QByteArray& pdf, const MetadatosPdf& m)
 QByteArray IdentificaPorContenido(QByteArray pdf)
 {
     static const QRegularExpression id(QStringLiteral("/ID \\[ <([0-9a-f]{32})> <([0-9a-f]{32})> \\]"));
-    const QRegularExpressionMatch encontrado = id.match(QString::fromLatin1(pdf.mid(pdf.lastIndexOf("trailer"))));
+    const qsizetype base = pdf.lastIndexOf("trailer");
+    const QRegularExpressionMatch encontrado = id.match(QString::fromLatin1(pdf.mid(base)));
     if (!encontrado.hasMatch())
         Inesperado();
-    const qsizetype base = pdf.lastIndexOf("trailer");
     const QByteArray vacio(32, '0');
     pdf.replace(base + encontrado.capturedStart(1), 32, vacio);
     pdf.replace(base + encontrado.capturedStart(2), 32, vacio);
