@@ -1,7 +1,6 @@
 #include "comprobaciones.h"
 
 #include "guia_captura.h"
-#include "marco/dialogos.h"
 #include "calculo/estudio.h"
 #include "calculo/mensajes_captura.h"
 #include "calculo/numeros.h"
@@ -18,18 +17,16 @@ const QString noNumerico = QString::fromUtf8(MensajeCaptura::NoNumerico);
 std::optional<int> CuentaDe(GuiaCaptura& guia, QLineEdit* campo)
 {
     const std::optional<int> cuenta = LeeEntero(campo->text());
-    if (!cuenta) {
-        Dialogos::Mensaje(noNumerico);
-        guia.RegresaA(campo);
-    }
+    if (!cuenta)
+        guia.Avisa(noNumerico, campo);
     return cuenta;
 }
 
-bool CeldasCoinciden(GuiaCaptura& guia, QLineEdit* campo, int celdas, int pagina, const QString& mensaje)
+bool CeldasCoinciden(GuiaCaptura& guia, QLineEdit* campo, int celdas, const QString& mensaje)
 {
     const std::optional<int> cuenta = CuentaDe(guia, campo);
     if (cuenta && *cuenta != celdas)
-        guia.Avisa(mensaje, pagina, campo);
+        guia.Avisa(mensaje, campo);
     return cuenta == celdas;
 }
 
@@ -42,20 +39,19 @@ bool CuentaValida(GuiaCaptura& guia, QLineEdit* campo, const QString& faltante, 
     const QString mensaje = texto.isEmpty() ? faltante : !cuenta ? noNumerico : !CuentaEnRango(*cuenta) ? fueraDeRango : QString();
     if (mensaje.isEmpty())
         return true;
-    Dialogos::Mensaje(mensaje);
-    guia.RegresaA(campo);
+    guia.Avisa(mensaje, campo);
     return false;
 }
 
 bool CeldasDeBlancosCoinciden(GuiaCaptura& guia, QLineEdit* eblanco, const Rejilla* stgblanco)
 {
-    return CeldasCoinciden(guia, eblanco, stgblanco->RowCount() - 1, 1,
+    return CeldasCoinciden(guia, eblanco, stgblanco->RowCount() - 1,
                            QString::fromUtf8(MensajeCaptura::CeldasBlancos));
 }
 
 bool CeldasDeNivelesCoinciden(GuiaCaptura& guia, QLineEdit* enivel, const Rejilla* stgnivel)
 {
-    return CeldasCoinciden(guia, enivel, stgnivel->ColCount() - 1, 2,
+    return CeldasCoinciden(guia, enivel, stgnivel->ColCount() - 1,
                            QString::fromUtf8(MensajeCaptura::CeldasNiveles));
 }
 

@@ -28,15 +28,10 @@ void GuiaCaptura::MuestraPagina(int pagina, QWidget* control)
         hojas->setCurrentIndex(pagina);
 }
 
-void GuiaCaptura::RegresaA(QWidget* control) { MuestraPagina(hojas->PaginaDe(control), control); }
-
-void GuiaCaptura::Avisa(const QString& texto, int pagina, QWidget* control)
+void GuiaCaptura::Avisa(const QString& texto, QWidget* control)
 {
     Dialogos::Mensaje(texto);
-    if (pagina >= 0)
-        MuestraPagina(pagina, control);
-    else
-        Enfoca(control);
+    MuestraPagina(hojas->PaginaDe(control), control);
 }
 
 void GuiaCaptura::PideCambioDePagina(int pagina)

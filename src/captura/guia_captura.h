@@ -25,10 +25,9 @@ public:
     // first, so that the exit check of the control it leaves runs before the
     // page changes and can keep the user where the fault is.
     void MuestraPagina(int pagina, QWidget* control);
-    void RegresaA(QWidget* control);
-    // A failed check: the message, then the page (when one is given) and the
-    // focus back in the control at fault.
-    void Avisa(const QString& texto, int pagina, QWidget* control);
+    // A failed check: the message, then the control's page and the focus back
+    // in the control at fault.
+    void Avisa(const QString& texto, QWidget* control);
     // A page the user asked for with a tab: the first control of the page
     // that can take the focus gets it, unless an exit check keeps the focus.
     void PideCambioDePagina(int pagina);

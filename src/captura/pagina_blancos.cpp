@@ -3,6 +3,7 @@
 #include "comprobaciones.h"
 #include "comun_paginas.h"
 #include "guia_captura.h"
+#include "marco/dialogos.h"
 #include "marco/error_estandar.h"
 #include "calculo/forma_estudio.h"
 #include "calculo/mensajes_captura.h"
@@ -67,11 +68,13 @@ void PaginaBlancos::stgblancoExit()
     for (int i = 1; i < stgblanco->RowCount(); ++i) {
         const QString celda = stgblanco->Cells(1, i);
         if (celda.isEmpty()) {
-            guia.Avisa(QStringLiteral("Falta capturar el %1 º dato de los blancos.").arg(i), 1, stgblanco);
+            guia.Avisa(QStringLiteral("Falta capturar el %1 º dato de los blancos.").arg(i), stgblanco);
             return;
         }
         if (!LeeDecimal(celda)) {
-            guia.Avisa(QStringLiteral("El dato%1 no es un valor numérico.").arg(i), -1, stgblanco);
+            // The page stays as it is: only the focus goes back.
+            Dialogos::Mensaje(QStringLiteral("El dato%1 no es un valor numérico.").arg(i));
+            guia.Enfoca(stgblanco);
             return;
         }
     }

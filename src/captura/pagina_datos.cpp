@@ -32,7 +32,7 @@ void PaginaDatos::stgdatosEnter()
             guia.Avisa((faltaValor ? QStringLiteral("Falta capturar el valor del nivel %1")
                                    : QStringLiteral("Falta capturar la replica del nivel %1"))
                            .arg(i),
-                       2, stgnivel);
+                       stgnivel);
             return;
         }
     }
@@ -46,7 +46,7 @@ void PaginaDatos::stgdatosEnter()
     stgdatos->FijaEtiquetasFilas(EtiquetasDatos(*replicas, stgdatos->RowCount() - 1));
     if (stgdatos->RowCount() - 1 != suma)
         guia.Avisa(QStringLiteral("El número de celdas de captura, no coincide con el número de replicas por nivel."),
-                   2, stgnivel);
+                   stgnivel);
 }
 
 // The replicate counts of the levels, or a message and the focus back in the
@@ -59,17 +59,16 @@ std::optional<QList<int>> PaginaDatos::ReplicasPorNivel(int niveles)
     for (int i = 1; i <= niveles; ++i) {
         const std::optional<int> r = LeeEntero(stgnivel->Cells(i, 2));
         if (!r) {
-            Dialogos::Mensaje(QString::fromUtf8(MensajeCaptura::NoNumerico));
-            guia.RegresaA(stgnivel);
+            guia.Avisa(QString::fromUtf8(MensajeCaptura::NoNumerico), stgnivel);
             return std::nullopt;
         }
         replicas << *r;
         filas += qMax(0, *r);
     }
     if (filas > MaximoFilasDatos) {
-        Dialogos::Mensaje(QStringLiteral("El total de réplicas por nivel excede el máximo de %1 filas de datos.")
-                              .arg(MaximoFilasDatos));
-        guia.RegresaA(stgnivel);
+        guia.Avisa(QStringLiteral("El total de réplicas por nivel excede el máximo de %1 filas de datos.")
+                       .arg(MaximoFilasDatos),
+                   stgnivel);
         return std::nullopt;
     }
     return replicas;

@@ -3,7 +3,6 @@
 #include "comprobaciones.h"
 #include "comun_paginas.h"
 #include "guia_captura.h"
-#include "marco/dialogos.h"
 #include "marco/error_estandar.h"
 #include "calculo/forma_estudio.h"
 #include "calculo/mensajes_captura.h"
@@ -77,9 +76,9 @@ void PaginaNiveles::stgnivelExit()
         for (int fila = 1; fila <= 2; ++fila) {
             const QString celda = stgnivel->Cells(columna, fila);
             if (celda.isEmpty() || !LeeDecimal(celda)) {
-                Dialogos::Mensaje(celda.isEmpty() ? QStringLiteral("Falta capturar algún dato ")
-                                                  : QStringLiteral("Algún dato no es un valor numérico."));
-                guia.RegresaA(stgnivel);
+                guia.Avisa(celda.isEmpty() ? QStringLiteral("Falta capturar algún dato ")
+                                           : QStringLiteral("Algún dato no es un valor numérico."),
+                           stgnivel);
                 return;
             }
         }

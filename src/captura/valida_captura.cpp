@@ -16,5 +16,5 @@ void ValidaCaptura()
         return;
     errorCaptura = 1;
     const bool blancos = falta->cuenta == CuentaCaptura::Blancos;
-    Finforma->Guia()->Avisa(QString::fromUtf8(falta->mensaje), blancos ? 1 : 2, blancos ? Finforma->eblanco : Finforma->enivel);
+    Finforma->Guia()->Avisa(QString::fromUtf8(falta->mensaje), blancos ? Finforma->eblanco : Finforma->enivel);
 }
