@@ -22,16 +22,27 @@ QString EtiquetaReplica(int nivel, int replica)
     return QStringLiteral("Nivel %1 , Replica %2").arg(nivel).arg(replica);
 }
 
-QStringList EtiquetasDatos(const QList<int>& replicas, int filas)
+QList<int> NivelesDeDatos(const QList<int>& replicas, int filas)
 {
-    QStringList etiquetas(qMax(filas, 0));
+    QList<int> nivelDeFila(qMax(filas, 0), 0);
     const QList<FilasNivel> niveles = FilasDeNiveles(replicas);
     for (qsizetype i = 0; i < niveles.size(); ++i) {
         // Only the replicates whose rows the grid has, however large the count.
         const long long primera = niveles[i].primera;
-        const long long ultima = qMin(primera + niveles[i].replicas - 1, (long long)etiquetas.size());
+        const long long ultima = qMin(primera + niveles[i].replicas - 1, (long long)nivelDeFila.size());
         for (long long fila = qMax(primera, 1LL); fila <= ultima; ++fila)
-            etiquetas[fila - 1] = EtiquetaReplica(int(i) + 1, int(fila - primera + 1));
+            nivelDeFila[fila - 1] = int(i) + 1;
+    }
+    return nivelDeFila;
+}
+
+QStringList EtiquetasDatos(const QList<int>& replicas, int filas)
+{
+    const QList<FilasNivel> niveles = FilasDeNiveles(replicas);
+    QStringList etiquetas;
+    for (int nivel : NivelesDeDatos(replicas, filas)) {
+        const long long fila = etiquetas.size() + 1;
+        etiquetas << (nivel == 0 ? QString() : EtiquetaReplica(nivel, int(fila - niveles[nivel - 1].primera + 1)));
     }
     return etiquetas;
 }

@@ -38,6 +38,11 @@ struct FilasNivel {
 
 QList<FilasNivel> FilasDeNiveles(const QList<int>& replicas);
 
+// The level of each data row 1 to `filas` of a typed study, at the rows given
+// above: where a negative count makes two levels share a row the later level
+// stands; a row no level reaches has 0.
+QList<int> NivelesDeDatos(const QList<int>& replicas, int filas);
+
 // Labels of the grids, as the data-entry window writes them.
 QString EtiquetaBlanco(int i);            // row label of blank i
 QString EtiquetaNivel(int i);             // column label of level i
@@ -47,10 +52,8 @@ inline constexpr const char* TituloBlancos = "Blancos";          // stgblanco (1
 inline constexpr const char* EtiquetaValorNivel = "Valor >>";    // stgnivel (0, 1)
 inline constexpr const char* EtiquetaReplicasNivel = "Replicación >>"; // stgnivel (0, 2)
 
-// The label of each data row 1 to `filas` of a typed study, at the rows given
-// above, written level by level in order so that where a negative count makes
-// two levels share a row the later level's label stands; a row no level
-// reaches has an empty label.
+// The label of each data row 1 to `filas` of a typed study, after the level
+// that stands there; a row no level reaches has an empty label.
 QStringList EtiquetasDatos(const QList<int>& replicas, int filas);
 // The same for a study read from a file, whose labels run on from row 1 with
 // no move back: a count below 1 labels no row and takes none. Converts every

@@ -38,20 +38,6 @@ QList<int> ReplicasDeNiveles(const Estudio& e)
     return replicas;
 }
 
-// As the data-entry window labels its rows: a later level stands where two share one.
-QList<int> NivelesDeFilas(const QList<int>& replicas, qsizetype filas)
-{
-    QList<int> nivel(filas, 0);
-    const QList<FilasNivel> niveles = FilasDeNiveles(replicas);
-    for (qsizetype i = 0; i < niveles.size(); ++i)
-        for (long long k = 0; k < niveles[i].replicas; ++k) {
-            const long long fila = niveles[i].primera + k;
-            if (fila >= 1 && fila <= filas)
-                nivel[fila - 1] = int(i) + 1;
-        }
-    return nivel;
-}
-
 std::optional<double> NivelMinimo(const Estudio& e, const QList<int>& replicas)
 {
     std::optional<double> minimo;
@@ -82,7 +68,8 @@ CalculoValidacion CalculaValidacion(const Estudio& estudio)
 {
     CalculoValidacion c;
     const QList<int> replicas = ReplicasDeNiveles(estudio);
-    c.nivelDeFila = NivelesDeFilas(replicas, estudio.datos.size());
+    // As the data-entry window labels its rows.
+    c.nivelDeFila = NivelesDeDatos(replicas, int(estudio.datos.size()));
     try {
         Calcula(estudio, c);
         c.nivelMinimo = NivelMinimo(estudio, replicas);
