@@ -228,28 +228,10 @@ public:
         delete ventana;
     }
 
-    void Pestana(int pagina)
-    {
-        QTabBar* pestanas = f->Thojas->tabBar();
-        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
-    }
-    void Clic(QPushButton* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
-    static void Rellena(Rejilla* rejilla, const QStringList& filas)
-    {
-        for (qsizetype i = 0; i < filas.size(); ++i)
-            rejilla->FijaCells(1, int(i) + 1, filas[i]);
-    }
-    void Niveles(const QStringList& valores, const QStringList& replicas)
-    {
-        for (qsizetype i = 0; i < valores.size(); ++i) {
-            f->stgnivel->FijaCells(int(i) + 1, 1, valores[i]);
-            f->stgnivel->FijaCells(int(i) + 1, 2, replicas[i]);
-        }
-    }
     // The blanks typed one per row, leaving the grid from its last row.
     void Blancos(const QStringList& valores)
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         for (const QString& v : valores) {
             Teclea(v);
@@ -259,9 +241,9 @@ public:
     // Levels accepted, then the levels grid left from its last cell.
     void SaleDeNiveles(const QStringList& valores, const QStringList& replicas)
     {
-        Pestana(2);
+        Pestana(f, 2);
         Clic(f->bnivel);
-        Niveles(valores, replicas);
+        RellenaNiveles(f->stgnivel, valores, replicas);
         f->stgnivel->FijaCeldaActual(3, 2);
         Teclea(replicas.last());
         Pulsa(Qt::Key_Tab);
@@ -269,15 +251,15 @@ public:
     // Blanks and levels accepted, the levels changed, then the data tab.
     void EntraADatos(const QStringList& valores, const QStringList& replicas)
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         Rellena(f->stgblanco, {"0.10", "0.12", "0.09", "0.11", "0.10"});
-        Pestana(2);
+        Pestana(f, 2);
         Clic(f->bnivel);
-        Niveles({"1", "2", "3"}, {"2", "2", "2"});
+        RellenaNiveles(f->stgnivel, {"1", "2", "3"}, {"2", "2", "2"});
         Clic(f->botonr);
-        Niveles(valores, replicas);
-        Pestana(3);
+        RellenaNiveles(f->stgnivel, valores, replicas);
+        Pestana(f, 3);
         if (f->Thojas->currentIndex() == 3 && Foco() != f->stgdatos && !f->stgdatos->isAncestorOf(Foco()))
             f->stgdatos->setFocus();
     }

@@ -8,6 +8,8 @@
 #include "controles/rejilla.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +80,28 @@ void Teclea(const QString& texto)
 void Pulsa(int tecla, Qt::KeyboardModifiers modificadores)
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), modificadores);
+}
+
+void Pestana(TFinforma* ventana, int pagina)
+{
+    QTabBar* pestanas = ventana->Thojas->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
+}
+
+void Clic(QPushButton* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
+
+void Rellena(Rejilla* rejilla, const QStringList& filas)
+{
+    for (qsizetype i = 0; i < filas.size(); ++i)
+        rejilla->FijaCells(1, int(i) + 1, filas[i]);
+}
+
+void RellenaNiveles(Rejilla* rejilla, const QStringList& valores, const QStringList& replicas)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        rejilla->FijaCells(int(i) + 1, 1, valores[i]);
+        rejilla->FijaCells(int(i) + 1, 2, replicas[i]);
+    }
 }
 
 void CargaEjemploTrabajado(TFinforma* f)

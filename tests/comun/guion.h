@@ -51,7 +51,17 @@ void Pulsa(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // The control that has the keyboard focus.
 QWidget* Foco();
 
+class QPushButton;
+class Rejilla;
 class TFinforma;
+// A click on a tab of the data-entry window, as a user makes it.
+void Pestana(TFinforma* ventana, int pagina);
+// A click as a user makes it: the button takes the focus first.
+void Clic(QPushButton* boton);
+// Fills a grid's column 1 without typing.
+void Rellena(Rejilla* rejilla, const QStringList& filas);
+// Fills rows 1 and 2 of a levels grid without typing.
+void RellenaNiveles(Rejilla* rejilla, const QStringList& valores, const QStringList& replicas);
 // Puts the worked example of the calculation into a data-entry window, as if
 // typed: 5 blanks, 3 levels of 3 replicates, units "mg".
 void CargaEjemploTrabajado(TFinforma* ventana);

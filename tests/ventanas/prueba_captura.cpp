@@ -33,24 +33,6 @@ void Escribe(QLineEdit* campo, const QString& texto)
     Teclea(texto);
 }
 
-// Fills a grid's column 1 (or row 1 and 2 of a levels grid) without typing.
-void Rellena(Rejilla* rejilla, const QStringList& filas)
-{
-    for (qsizetype i = 0; i < filas.size(); ++i)
-        rejilla->FijaCells(1, int(i) + 1, filas[i]);
-}
-
-void RellenaNiveles(Rejilla* rejilla, const QStringList& valores, const QStringList& replicas)
-{
-    for (qsizetype i = 0; i < valores.size(); ++i) {
-        rejilla->FijaCells(int(i) + 1, 1, valores[i]);
-        rejilla->FijaCells(int(i) + 1, 2, replicas[i]);
-    }
-}
-
-// A click as a user makes it: the button takes the focus first.
-void Clic(QPushButton* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
-
 // The cell a grid shows at a point of its viewport, whichever view draws it.
 QModelIndex CeldaVisible(Rejilla* rejilla, QPoint punto)
 {
@@ -78,21 +60,16 @@ class PruebaCaptura : public QObject {
 
     int Pagina() const { return f->Thojas->currentIndex(); }
     // A click on a tab of the notebook.
-    void Pestana(int pagina)
-    {
-        QTabBar* pestanas = f->Thojas->tabBar();
-        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
-    }
     bool Enfocado(QWidget* control) const { return Foco() == control || control->isAncestorOf(Foco()); }
 
     // A study whose blanks and levels have been accepted, with the data grid
     // open to input.
     void PreparaNiveles(const QStringList& replicas)
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         Rellena(f->stgblanco, {"0.10", "0.12", "0.09", "0.11", "0.10"});
-        Pestana(2);
+        Pestana(f, 2);
         f->enivel->setText(QString::number(replicas.size()));
         Clic(f->bnivel);
         QStringList valores;
@@ -117,7 +94,7 @@ class PruebaCaptura : public QObject {
     // A click on the data tab, then into the grid when the tab is still shown.
     void EntraADatos()
     {
-        Pestana(3);
+        Pestana(f, 3);
         if (Pagina() == 3 && !Enfocado(f->stgdatos))
             f->stgdatos->setFocus();
     }
@@ -146,7 +123,7 @@ private slots:
     {
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
-        Pestana(1);
+        Pestana(f, 1);
         Escribe(f->eblanco, texto);
         Pulsa(Qt::Key_Tab);
         QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
@@ -168,7 +145,7 @@ private slots:
     {
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
-        Pestana(2);
+        Pestana(f, 2);
         Escribe(f->enivel, texto);
         Pulsa(Qt::Key_Tab);
         QCOMPARE(guion->Textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
@@ -177,7 +154,7 @@ private slots:
 
     void irAOtraVentanaYVolverNoEsSalir()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Escribe(f->eblanco, "");
         OtraVentanaConFoco();
         ventana->AreaHijas()->setActiveSubWindow(f);
@@ -190,7 +167,7 @@ private slots:
     // itself has gone meanwhile.
     void cerrarOtraVentanaYVolverNoEsSalir()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         f->stgblanco->setFocus();
         QCoreApplication::processEvents();
@@ -205,7 +182,7 @@ private slots:
 
     void enterEnLosNumerosSoloConTexto()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Escribe(f->eblanco, "");
         ventana->FijaEstado("");
         Pulsa(Qt::Key_Return);
@@ -214,7 +191,7 @@ private slots:
         Teclea("5");
         Pulsa(Qt::Key_Return);
         QCOMPARE(Foco(), f->boton1);
-        Pestana(2);
+        Pestana(f, 2);
         Escribe(f->enivel, "4");
         Pulsa(Qt::Key_Return);
         QCOMPARE(Foco(), f->bnivel);
@@ -222,7 +199,7 @@ private slots:
 
     void aceptarBlancosDimensionaLaRejilla()
     {
-        Pestana(1);
+        Pestana(f, 1);
         f->stgblanco->FijaCells(1, 2, "0.5");
         Escribe(f->eblanco, "7");
         Pulsa(Qt::Key_Tab);
@@ -237,7 +214,7 @@ private slots:
 
     void entrarABlancosConOtroNumero()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         Rellena(f->stgblanco, {"1", "2", "3", "4", "5"});
         Escribe(f->eblanco, "7");
@@ -251,7 +228,7 @@ private slots:
 
     void entrarABlancosConUnNumeroQueNoEsEntero()
     {
-        Pestana(1);
+        Pestana(f, 1);
         f->boton1->setFocus();
         f->eblanco->setText("ab");
         f->stgblanco->setEnabled(true);
@@ -275,7 +252,7 @@ private slots:
     {
         QFETCH(QStringList, valores);
         QFETCH(QString, mensaje);
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         for (const QString& v : valores) {
             Teclea(v);
@@ -289,7 +266,7 @@ private slots:
 
     void tabEnBlancosAntesYDespuesDeLaUltimaCelda()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         Rellena(f->stgblanco, {"1", "2", "3", "4", "5"});
         for (int i = 0; i < 5; ++i)
@@ -310,7 +287,7 @@ private slots:
 
     void enterEnLaUltimaFilaDeBlancosPasaANiveles()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         Rellena(f->stgblanco, {"1", "2", "3", "4", "5"});
         Pulsa(Qt::Key_Return);
@@ -325,7 +302,7 @@ private slots:
 
     void enterEnLaUltimaFilaConUnBlancoFaltante()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         Rellena(f->stgblanco, {"1", "", "3", "4", "5"});
         f->stgblanco->FijaCeldaActual(1, 5);
@@ -337,7 +314,7 @@ private slots:
 
     void entrarANivelesConBlancosDescuadrados()
     {
-        Pestana(2);
+        Pestana(f, 2);
         f->bnivel->setFocus();
         f->eblanco->setText("7");
         f->enivel->setFocus();
@@ -348,7 +325,7 @@ private slots:
 
     void salirDeAceptarNiveles()
     {
-        Pestana(2);
+        Pestana(f, 2);
         f->bnivel->setFocus();
         Pulsa(Qt::Key_Tab);
         QVERIFY(!Enfocado(f->stgnivel));
@@ -362,7 +339,7 @@ private slots:
 
     void entrarANivelesConOtroNumero()
     {
-        Pestana(2);
+        Pestana(f, 2);
         Clic(f->bnivel);
         RellenaNiveles(f->stgnivel, {"1", "2", "3"}, {"3", "3", "3"});
         f->enivel->setText("4");
@@ -388,7 +365,7 @@ private slots:
         QFETCH(QStringList, valores);
         QFETCH(QStringList, replicas);
         QFETCH(QString, mensaje);
-        Pestana(2);
+        Pestana(f, 2);
         Clic(f->bnivel);
         RellenaNiveles(f->stgnivel, valores, replicas);
         f->stgnivel->FijaCeldaActual(3, 2);
@@ -401,7 +378,7 @@ private slots:
 
     void enterEnLaUltimaCeldaDeNiveles()
     {
-        Pestana(2);
+        Pestana(f, 2);
         Clic(f->bnivel);
         RellenaNiveles(f->stgnivel, {"1", "2", "3"}, {"3", "3", "3"});
         f->stgnivel->FijaCeldaActual(2, 2);
@@ -461,7 +438,7 @@ private slots:
         PreparaNiveles({"2", "3", "1"});
         EntraADatos();
         Rellena(f->stgdatos, {"1.1", "1.2", "2.1", "2.2", "2.3", "3.1"});
-        Pestana(2);
+        Pestana(f, 2);
         Pulsa(Qt::Key_Tab);
         Pulsa(Qt::Key_Tab);
         QVERIFY(Enfocado(f->stgnivel));
@@ -550,7 +527,7 @@ private slots:
     // on to the grid; the grid's key handler runs once for it all the same.
     void teclaQueElEditorNoTomaSeAvisaUnaVez()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         f->stgblanco->setFocus();
         QCoreApplication::processEvents();
@@ -566,7 +543,7 @@ private slots:
     {
         PreparaNiveles({"2", "2", "2"});
         EntraADatos();
-        Pestana(0);
+        Pestana(f, 0);
         QCOMPARE(guion->Textos(), QStringList{"Falta capturar el 1 º dato."});
         QCOMPARE(Pagina(), 0);
         f->emetodo->setFocus();
@@ -577,12 +554,12 @@ private slots:
     // look like those made with the window.
     void etiquetasIgualesAlCrecerLasCuentas()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Escribe(f->eblanco, "7");
         Pulsa(Qt::Key_Tab);
         Clic(f->boton1);
         Rellena(f->stgblanco, {"1", "2", "3", "4", "5", "6", "7"});
-        Pestana(2);
+        Pestana(f, 2);
         Escribe(f->enivel, "4");
         Pulsa(Qt::Key_Tab);
         Clic(f->bnivel);
@@ -608,7 +585,7 @@ private slots:
     // column; a cell moved to is never left under them.
     void filaYColumnaFijasAlDesplazar()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Escribe(f->eblanco, "10");
         Pulsa(Qt::Key_Tab);
         Clic(f->boton1);

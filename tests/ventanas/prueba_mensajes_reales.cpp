@@ -65,11 +65,6 @@ class PruebaMensajesReales : public QObject {
     ContestaMensajes* contesta = nullptr;
 
     int Pagina() const { return f->Thojas->currentIndex(); }
-    void Pestana(int pagina)
-    {
-        QTabBar* pestanas = f->Thojas->tabBar();
-        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
-    }
     // The main window active again, with a box answered or none shown.
     void Espera()
     {
@@ -87,11 +82,11 @@ class PruebaMensajesReales : public QObject {
     // the levels grid; the focus ends on "Aceptar replicas por nivel".
     void AceptaReplicas(const QStringList& replicas)
     {
-        Pestana(1);
+        Pestana(f, 1);
         QTest::mouseClick(f->boton1, Qt::LeftButton);
         for (int i = 1; i <= 5; ++i)
             f->stgblanco->FijaCells(1, i, "0.1");
-        Pestana(2);
+        Pestana(f, 2);
         Escribe(f->enivel, QString::number(replicas.size()));
         QTest::mouseClick(f->bnivel, Qt::LeftButton);
         Espera();
@@ -138,7 +133,7 @@ private slots:
     // Entering the blanks grid after changing the accepted count.
     void otroNumeroDeBlancosAlEntrarALaRejilla()
     {
-        Pestana(1);
+        Pestana(f, 1);
         QTest::mouseClick(f->boton1, Qt::LeftButton);
         for (int i = 1; i <= 5; ++i)
             f->stgblanco->FijaCells(1, i, "0.1");

@@ -62,12 +62,6 @@ class PruebaPegado : public QObject {
     TFinforma* f = nullptr;
     QTemporaryDir carpeta;
 
-    void Pestana(int pagina)
-    {
-        QTabBar* pestanas = f->Thojas->tabBar();
-        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
-    }
-    void Clic(QPushButton* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
     bool Enfocado(QWidget* control) const { return Foco() == control || control->isAncestorOf(Foco()); }
 
     // A new study whose blanks and levels come in by pasting, with the data
@@ -76,16 +70,16 @@ class PruebaPegado : public QObject {
     {
         f->emetodo->setText("Pegado");
         f->erecupera->setText("mg");
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         PonPortapapeles(blancos.join("\r\n") + "\r\n");
         Pega();
-        Pestana(2);
+        Pestana(f, 2);
         Clic(f->bnivel);
         PonPortapapeles(QStringLiteral("1;2;3\n%1;%1;%1\n").arg(replicas));
         Pega();
         Clic(f->botonr);
-        Pestana(3);
+        Pestana(f, 3);
         QVERIFY(Enfocado(f->stgdatos));
         QCOMPARE(f->stgdatos->RowCount(), 3 * replicas + 1);
     }
@@ -179,7 +173,7 @@ private slots:
         QFETCH(QStringList, valores);
         QFETCH(QStringList, replicas);
         QFETCH(bool, tabSale);
-        Pestana(2);
+        Pestana(f, 2);
         Clic(f->bnivel);
         f->stgnivel->FijaCeldaActual(1, fila);
         ventana->FijaEstado("");
@@ -243,7 +237,7 @@ private slots:
         if (rejilla == "stgdatos") {
             EstudioHastaDatos(10);
         } else {
-            Pestana(rejilla == "stgblanco" ? 1 : 2);
+            Pestana(f, rejilla == "stgblanco" ? 1 : 2);
             Clic(rejilla == "stgblanco" ? f->boton1 : f->bnivel);
         }
         auto* destino = f->findChild<Rejilla*>(rejilla);
@@ -323,7 +317,7 @@ private slots:
     // rows empty: leaving the grid says so, as after typing.
     void alSalirSeCompruebaComoTecleado()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         f->stgblanco->FijaCeldaActual(1, 4);
         PonPortapapeles("0.1\n0.2\n");
@@ -360,7 +354,7 @@ private slots:
     // Ctrl+C copies.
     void copiaDeUnaSeleccion()
     {
-        Pestana(1);
+        Pestana(f, 1);
         Clic(f->boton1);
         // Put in without typing, so that the grid keeps its first option set.
         for (int i = 1; i <= 5; ++i)
