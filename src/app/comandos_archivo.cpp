@@ -31,6 +31,12 @@ void OfreceCambiarSeparador(Estudio& estudio)
         estudio = CambiaSeparador(estudio, *ajeno, local);
 }
 
+// The open dialog of both Abrir commands, from the last study opened.
+QString EligeEstudio(TMainForm& marco)
+{
+    return Dialogos::ArchivoAbrir(&marco, QStringLiteral("Abrir Documento"), filtro, sufijo, marco.nombreAbrir);
+}
+
 } // namespace
 
 void FileNew(TMainForm& marco)
@@ -42,8 +48,7 @@ void FileNew(TMainForm& marco)
 
 void fileopen(TMainForm& marco)
 {
-    const QString ruta =
-        Dialogos::ArchivoAbrir(&marco, QStringLiteral("Abrir Documento"), filtro, sufijo, marco.nombreAbrir);
+    const QString ruta = EligeEstudio(marco);
     if (!ruta.isEmpty())
         AbreArchivo(marco, ruta);
 }
@@ -67,8 +72,7 @@ void AbreArchivo(TMainForm& marco, const QString& ruta)
 // Nuevo, typing the study and entering its data grid leave them.
 void mnuabrirnuevoClick(TMainForm& marco)
 {
-    const QString ruta =
-        Dialogos::ArchivoAbrir(&marco, QStringLiteral("Abrir Documento"), filtro, sufijo, marco.nombreAbrir);
+    const QString ruta = EligeEstudio(marco);
     if (ruta.isEmpty())
         return;
     marco.nombreAbrir = ruta;
